@@ -1,0 +1,28 @@
+#include "documentclipboard.h"
+
+#include "pipeline/richdocument.h"
+#include "pipeline/rtf/rtfreader.h"
+#include "platform/clipboard.h"
+
+namespace tavelorn {
+
+void CopyToClipboard(const RichDocument& document, Clipboard& clipboard)
+{
+    clipboard.write(document.SelectionRtf(), document.SelectionPlainText());
+}
+
+void PasteFromClipboard(RichDocument& document, const Clipboard& clipboard)
+{
+    const ClipboardContent content = clipboard.read();
+    if (rtf::looksLikeRtf(content.rtf)) {
+        try {
+            document.ReplaceSelectionWithRtf(content.rtf, false);
+            return;
+        } catch (const rtf::ReadError&) {
+            // The program that offered this RTF also offered its plain text.
+        }
+    }
+    document.SetSelText(content.plainText);
+}
+
+} // namespace tavelorn

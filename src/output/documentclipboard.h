@@ -1,0 +1,15 @@
+#pragma once
+
+namespace tavelorn {
+
+class Clipboard;
+class RichDocument;
+
+/// Puts the selection on the clipboard as RTF and as plain text.
+void CopyToClipboard(const RichDocument& document, Clipboard& clipboard);
+
+/// Replaces the selection by the clipboard's content: its rich text with its formatting when
+/// the clipboard holds RTF, else its plain text. Pictures are left out.
+void PasteFromClipboard(RichDocument& document, const Clipboard& clipboard);
+
+} // namespace tavelorn

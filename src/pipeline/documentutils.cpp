@@ -1,0 +1,66 @@
+#include "documentutils.h"
+
+#include "busycursor.h"
+#include "richdocument.h"
+#include "rtf/rtfreader.h"
+#include "usererror.h"
+
+#include <vector>
+
+namespace tavelorn {
+
+void ReplaceAll(RichDocument& document, const QString& search, const QString& replacement)
+{
+    if (search.isEmpty())
+        return;
+    BusyCursor busy;
+    // Every occurrence is found before anything changes and replaced from the right, so
+    // that positions stay valid: the same result as replacing left to right and resuming
+    // after each inserted text, without searching the document again after every change.
+    QString searchInDocument = search; // a CR LF matches one line break
+    searchInDocument.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const int searchLength = static_cast<int>(searchInDocument.size());
+    const int bound = static_cast<int>(document.Text().size());
+    std::vector<int> found;
+    for (int p = document.FindText(search, 0, bound); p != -1;
+         p = document.FindText(search, p + searchLength, bound))
+        found.push_back(p);
+    if (found.empty())
+        return;
+
+    document.BeginUpdate();
+    int insertedLength = 0;
+    for (auto it = found.rbegin(); it != found.rend(); ++it) {
+        document.SetSelStart(*it);
+        document.SetSelLength(searchLength);
+        document.SetSelText(replacement);
+        insertedLength = document.SelStart() - *it;
+    }
+    const int shift = (insertedLength - searchLength) * static_cast<int>(found.size() - 1);
+    document.SetSelStart(found.back() + shift + insertedLength);
+    document.EndUpdate();
+}
+
+void AppendRichText(const RichDocument& source, RichDocument& target)
+{
+    try {
+        target.ReplaceSelectionWithRtf(source.Rtf(), true);
+    } catch (const rtf::ReadError&) {
+        throw UserError(QStringLiteral("Error appending RTF data."));
+    }
+}
+
+void DeleteTrailingEmptyLines(RichDocument& document)
+{
+    auto lines = document.Lines();
+    for (int i = lines.Count() - 1; i >= 1 && lines[i].isEmpty(); --i)
+        lines.Delete(i);
+}
+
+void MoveToTop(RichDocument& document)
+{
+    document.SetSelStart(0);
+    Q_EMIT document.caretVisibilityRequested();
+}
+
+} // namespace tavelorn

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace tavelorn {
+
+class RichDocument;
+
+/// Replaces every occurrence of `search` (any letter case, anywhere) by `replacement`, left
+/// to right; the inserted text takes the attributes of the first character it replaces.
+void ReplaceAll(RichDocument& document, const QString& search, const QString& replacement);
+
+/// Inserts the whole of `source`, with its attributes, at the selection of `target`; every
+/// line of the source arrives followed by a line break. Throws "Error appending RTF data."
+void AppendRichText(const RichDocument& source, RichDocument& target);
+
+/// Deletes empty lines at the end, never the first line.
+void DeleteTrailingEmptyLines(RichDocument& document);
+
+/// Puts the caret at the start and brings it into view.
+void MoveToTop(RichDocument& document);
+
+} // namespace tavelorn

@@ -1,0 +1,592 @@
+#include "richdocument.h"
+
+#include "documentbuilder.h"
+#include "rtf/rtfreader.h"
+#include "rtf/rtfwriter.h"
+#include "textcodec.h"
+#include "usererror.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextBlock>
+
+namespace tavelorn {
+
+namespace {
+
+const QString loadError = QStringLiteral("Erreur au chargement du flux");
+const QString saveError = QStringLiteral("Erreur à l'enregistrement du flux");
+
+// Every kind of line end becomes the one '\n' that starts a new block.
+QString withBlockBreaks(const QString& text)
+{
+    QString result = text;
+    result.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    result.replace(u'\r', u'\n');
+    return result;
+}
+
+QFont qtFont(const CharAttributes& attributes)
+{
+    QFont font(attributes.name);
+    font.setPointSizeF(attributes.size);
+    font.setBold(attributes.style.testFlag(FontStyle::Bold));
+    font.setItalic(attributes.style.testFlag(FontStyle::Italic));
+    font.setUnderline(attributes.style.testFlag(FontStyle::Underline));
+    font.setStrikeOut(attributes.style.testFlag(FontStyle::StrikeOut));
+    return font;
+}
+
+} // namespace
+
+RichDocument::RichDocument(QObject* parent)
+    : QObject(parent)
+    , cursor_(&document_)
+{
+    SetFont(CharAttributes{QStringLiteral("Tahoma"), 8, {}, {}, {}});
+    // Typing in an editor changes the text without passing through this class.
+    connect(&document_, &QTextDocument::contentsChange, this,
+            [this] { plainTextValid_ = false; });
+}
+
+const QString& RichDocument::plainText() const
+{
+    if (!plainTextValid_) {
+        plainText_ = document_.toRawText();
+        plainText_.replace(QChar::ParagraphSeparator, u'\n');
+        plainTextValid_ = true;
+    }
+    return plainText_;
+}
+
+QString RichDocument::Text() const
+{
+    QString text = plainText();
+    text.replace(u'\n', QLatin1String("\r\n"));
+    return text;
+}
+
+void RichDocument::SetText(const QString& text)
+{
+    QTextCursor cursor(&document_);
+    cursor.beginEditBlock();
+    removeAll();
+    insertPlainText(cursor, text, defaultFormat());
+    cursor.endEditBlock();
+    SetSelStart(0);
+}
+
+void RichDocument::Clear()
+{
+    removeAll();
+    SetSelStart(0);
+}
+
+void RichDocument::SelectAll()
+{
+    QTextCursor cursor(&document_);
+    cursor.setPosition(endPosition(), QTextCursor::KeepAnchor);
+    setCursor(cursor);
+}
+
+RichDocument::LineList RichDocument::Lines() { return LineList(*this); }
+
+int RichDocument::LineCount() const
+{
+    const bool lastLineEmpty = document_.lastBlock().length() == 1;
+    return document_.blockCount() - (lastLineEmpty ? 1 : 0);
+}
+
+int RichDocument::SelStart() const { return cursor_.selectionStart(); }
+
+void RichDocument::SetSelStart(int position)
+{
+    QTextCursor cursor(&document_);
+    cursor.setPosition(std::clamp(position, 0, endPosition()));
+    setCursor(cursor);
+}
+
+int RichDocument::SelLength() const { return cursor_.selectionEnd() - cursor_.selectionStart(); }
+
+void RichDocument::SetSelLength(int length)
+{
+    const int start = SelStart();
+    QTextCursor cursor(&document_);
+    cursor.setPosition(start);
+    cursor.setPosition(std::clamp(start + std::max(length, 0), start, endPosition()),
+                       QTextCursor::KeepAnchor);
+    setCursor(cursor);
+    Q_EMIT caretVisibilityRequested();
+}
+
+QString RichDocument::SelText() const
+{
+    QString text = cursor_.selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\r');
+    return text;
+}
+
+void RichDocument::SetSelText(const QString& text)
+{
+    QTextCursor cursor = cursor_;
+    insertPlainText(cursor, text, insertionFormat());
+    setCursor(cursor);
+}
+
+RichDocument::SelectionAttributes RichDocument::SelAttributes()
+{
+    return SelectionAttributes(*this);
+}
+
+RichDocument::ParagraphFormat RichDocument::Paragraph() { return ParagraphFormat(*this); }
+
+QPoint RichDocument::CaretPos() const
+{
+    const QTextBlock block = cursor_.block();
+    return {cursor_.position() - block.position(), block.blockNumber()};
+}
+
+int RichDocument::FindText(const QString& text, int start, int length,
+                           FindOptions options) const
+{
+    const QString& content = plainText();
+    if (text.isEmpty() || start < 0 || start > content.size())
+        return -1;
+    QString needle = text;
+    needle.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    const qsizetype end = std::min<qsizetype>(qsizetype(start) + std::abs(qsizetype(length)),
+                                              content.size());
+    const Qt::CaseSensitivity sensitivity =
+        options & FindOption::MatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const auto isWordCharacter = [&content](qsizetype i) {
+        return i >= 0 && i < content.size() && content[i].isLetterOrNumber();
+    };
+    for (qsizetype found = content.indexOf(needle, start, sensitivity);
+         found >= 0 && found + needle.size() <= end;
+         found = content.indexOf(needle, found + 1, sensitivity)) {
+        if (!(options & FindOption::WholeWord) ||
+            (!isWordCharacter(found - 1) && !isWordCharacter(found + needle.size())))
+            return static_cast<int>(found);
+    }
+    return -1;
+}
+
+void RichDocument::SetFont(const CharAttributes& font)
+{
+    font_ = font;
+    font_.backColor = QColor();
+    document_.setDefaultFont(qtFont(font_));
+}
+
+QByteArray RichDocument::Rtf() const { return rtf::write(document_); }
+
+QByteArray RichDocument::SelectionRtf() const
+{
+    return rtf::write(document_, cursor_.selectionStart(), cursor_.selectionEnd());
+}
+
+QString RichDocument::SelectionPlainText() const
+{
+    QString text = cursor_.selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
+void RichDocument::ReplaceSelectionWithRtf(QByteArrayView rtf, bool breakAfterLast)
+{
+    QTextDocument source;
+    rtf::read(rtf, source); // fails before anything here has changed
+    QTextCursor cursor = cursor_;
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    DocumentBuilder builder(cursor);
+    builder.insertDocument(source, breakAfterLast);
+    cursor.endEditBlock();
+    plainTextValid_ = false;
+    setCursor(builder.cursor());
+}
+
+void RichDocument::BeginUpdate() { QTextCursor(&document_).beginEditBlock(); }
+
+void RichDocument::EndUpdate() { QTextCursor(&document_).endEditBlock(); }
+
+QTextCharFormat RichDocument::defaultFormat() const { return toCharFormat(font_); }
+
+QTextCharFormat RichDocument::formatAt(int position) const
+{
+    const QTextBlock block = document_.findBlock(position);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().contains(position))
+            return it.fragment().charFormat();
+    }
+    return block.charFormat();
+}
+
+// The format that text written at the selection takes.
+QTextCharFormat RichDocument::insertionFormat() const
+{
+    if (cursor_.hasSelection())
+        return formatAt(cursor_.selectionStart());
+    if (document_.isEmpty())
+        return defaultFormat();
+    return cursor_.charFormat();
+}
+
+void RichDocument::setCursor(const QTextCursor& cursor)
+{
+    cursor_ = cursor;
+    Q_EMIT selectionChanged();
+}
+
+void RichDocument::removeAll()
+{
+    QTextCursor cursor(&document_);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    applyParagraphAttributes(document_, document_.begin(), {});
+    cursor.setBlockCharFormat(defaultFormat());
+    cursor.endEditBlock();
+    plainTextValid_ = false;
+}
+
+void RichDocument::insertPlainText(QTextCursor& cursor, const QString& text,
+                                   const QTextCharFormat& format)
+{
+    cursor.insertText(withBlockBreaks(text), format);
+    plainTextValid_ = false;
+}
+
+void RichDocument::changeSelectionFormat(const std::function<void(QTextCharFormat&)>& change)
+{
+    if (!cursor_.hasSelection()) {
+        QTextCharFormat format = insertionFormat();
+        change(format);
+        cursor_.setCharFormat(format);
+        return;
+    }
+    struct Piece {
+        int start;
+        int end;
+        QTextCharFormat format;
+    };
+    // Formats are collected first: changing them while walking the fragments would merge
+    // and split the fragments under the walk.
+    std::vector<Piece> pieces;
+    const int start = cursor_.selectionStart();
+    const int end = cursor_.selectionEnd();
+    for (QTextBlock block = document_.findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int pieceStart = std::max(start, fragment.position());
+            const int pieceEnd = std::min(end, fragment.position() + fragment.length());
+            if (pieceStart < pieceEnd)
+                pieces.push_back({pieceStart, pieceEnd, fragment.charFormat()});
+        }
+    }
+    QTextCursor cursor(&document_);
+    cursor.beginEditBlock();
+    for (Piece& piece : pieces) {
+        change(piece.format);
+        cursor.setPosition(piece.start);
+        cursor.setPosition(piece.end, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(piece.format);
+    }
+    cursor.endEditBlock();
+}
+
+void RichDocument::changeParagraphs(const std::function<void(ParagraphAttributes&)>& change)
+{
+    const int start = cursor_.selectionStart();
+    const int last = cursor_.hasSelection() ? cursor_.selectionEnd() - 1 : start;
+    const QTextBlock lastBlock = document_.findBlock(last);
+    QTextCursor(&document_).beginEditBlock();
+    for (QTextBlock block = document_.findBlock(start); block.isValid(); block = block.next()) {
+        ParagraphAttributes attributes = tavelorn::paragraphAttributes(block);
+        change(attributes);
+        applyParagraphAttributes(document_, block, attributes);
+        if (block == lastBlock)
+            break;
+    }
+    QTextCursor(&document_).endEditBlock();
+}
+
+CharAttributes RichDocument::selectionAttributes() const
+{
+    return charAttributes(insertionFormat(), document_);
+}
+
+ParagraphAttributes RichDocument::paragraphAttributes() const
+{
+    return tavelorn::paragraphAttributes(document_.findBlock(cursor_.selectionStart()));
+}
+
+// Lines
+
+QString RichDocument::LineList::operator[](int index) const
+{
+    if (index < 0 || index >= Count())
+        return {};
+    return document_.document_.findBlockByNumber(index).text();
+}
+
+void RichDocument::LineList::Delete(int index)
+{
+    if (index < 0 || index >= Count())
+        return;
+    QTextDocument& document = document_.document_;
+    const QTextBlock block = document.findBlockByNumber(index);
+    const QTextBlock next = block.next();
+    const int lineStart = block.position();
+    const int textEnd = lineStart + block.length() - 1;
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    if (!next.isValid()) {
+        // The last line has no break of its own: only its text goes, as in the rich-edit
+        // control, and the document keeps ending with the break before it.
+        cursor.setPosition(lineStart);
+        cursor.setPosition(textEnd, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    } else if (index > 0) {
+        // Removing the break before the line lets the lines around keep their attributes.
+        cursor.setPosition(lineStart - 1);
+        cursor.setPosition(textEnd, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    } else {
+        const ParagraphAttributes nextAttributes = tavelorn::paragraphAttributes(next);
+        cursor.setPosition(next.position(), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        applyParagraphAttributes(document, document.begin(), nextAttributes);
+    }
+    cursor.endEditBlock();
+    document_.plainTextValid_ = false;
+    document_.SetSelStart(lineStart);
+}
+
+void RichDocument::LineList::Add(const QString& line)
+{
+    QTextDocument& document = document_.document_;
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    const QTextBlock last = document.lastBlock();
+    // Like the rich-edit control: a document ending with a break gets "line" + break, any
+    // other a break + "line", so that the break stays where it was.
+    if (last.length() == 1) {
+        cursor.setPosition(last.position());
+        document_.insertPlainText(cursor, line + u'\n', document_.defaultFormat());
+        applyParagraphAttributes(document, cursor.block().previous(), {});
+    } else {
+        cursor.movePosition(QTextCursor::End);
+        document_.insertPlainText(cursor, u'\n' + line, document_.defaultFormat());
+        applyParagraphAttributes(document, cursor.block(), {});
+    }
+    cursor.endEditBlock();
+    document_.SetSelStart(cursor.position());
+}
+
+void RichDocument::LineList::Assign(const QStringList& lines)
+{
+    if (lines.isEmpty())
+        document_.Clear();
+    else
+        document_.SetText(lines.join(u'\n') + u'\n');
+}
+
+void RichDocument::LineList::LoadFromFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw UserError(loadError);
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw UserError(loadError);
+    if (!rtf::looksLikeRtf(data)) {
+        document_.SetText(decodeText(data));
+        return;
+    }
+    QTextDocument source;
+    try {
+        rtf::read(data, source);
+    } catch (const rtf::ReadError&) {
+        throw UserError(loadError);
+    }
+    QTextCursor cursor(&document_.document_);
+    cursor.beginEditBlock();
+    document_.removeAll();
+    DocumentBuilder(cursor).insertDocument(source, false);
+    cursor.endEditBlock();
+    document_.plainTextValid_ = false;
+    document_.SetSelStart(0);
+}
+
+void RichDocument::LineList::SaveToFile(const QString& path) const
+{
+    QSaveFile file(path);
+    const QByteArray rtf = document_.Rtf();
+    if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size() || !file.commit())
+        throw UserError(saveError);
+}
+
+void RichDocument::LineList::SaveToStream(QIODevice& stream) const
+{
+    const QByteArray rtf = document_.Rtf();
+    if (stream.write(rtf) != rtf.size())
+        throw UserError(saveError);
+}
+
+// Character attributes of the selection
+
+QString RichDocument::SelectionAttributes::Name() const
+{
+    return document_.selectionAttributes().name;
+}
+
+void RichDocument::SelectionAttributes::SetName(const QString& name)
+{
+    document_.changeSelectionFormat([&](QTextCharFormat& f) { f.setFontFamilies({name}); });
+}
+
+int RichDocument::SelectionAttributes::Size() const
+{
+    return static_cast<int>(std::lround(document_.selectionAttributes().size));
+}
+
+void RichDocument::SelectionAttributes::SetSize(int points)
+{
+    document_.changeSelectionFormat([&](QTextCharFormat& f) { f.setFontPointSize(points); });
+}
+
+QColor RichDocument::SelectionAttributes::Color() const
+{
+    return document_.selectionAttributes().color;
+}
+
+void RichDocument::SelectionAttributes::SetColor(const QColor& color)
+{
+    document_.changeSelectionFormat([&](QTextCharFormat& f) {
+        if (color.isValid())
+            f.setForeground(color);
+        else
+            f.clearForeground();
+    });
+}
+
+QColor RichDocument::SelectionAttributes::BackColor() const
+{
+    return document_.selectionAttributes().backColor;
+}
+
+void RichDocument::SelectionAttributes::SetBackColor(const QColor& color)
+{
+    document_.changeSelectionFormat([&](QTextCharFormat& f) {
+        if (color.isValid())
+            f.setBackground(color);
+        else
+            f.clearBackground();
+    });
+}
+
+FontStyles RichDocument::SelectionAttributes::Style() const
+{
+    return document_.selectionAttributes().style;
+}
+
+void RichDocument::SelectionAttributes::SetStyle(FontStyles style)
+{
+    for (const FontStyle member :
+         {FontStyle::Bold, FontStyle::Italic, FontStyle::Underline, FontStyle::StrikeOut})
+        SetStyle(member, style.testFlag(member));
+}
+
+void RichDocument::SelectionAttributes::SetStyle(FontStyle member, bool on)
+{
+    document_.changeSelectionFormat([&](QTextCharFormat& f) {
+        switch (member) {
+        case FontStyle::Bold:
+            f.setFontWeight(on ? QFont::Bold : QFont::Normal);
+            break;
+        case FontStyle::Italic:
+            f.setFontItalic(on);
+            break;
+        case FontStyle::Underline:
+            f.setFontUnderline(on);
+            break;
+        case FontStyle::StrikeOut:
+            f.setFontStrikeOut(on);
+            break;
+        }
+    });
+}
+
+CharAttributes RichDocument::SelectionAttributes::All() const
+{
+    return document_.selectionAttributes();
+}
+
+void RichDocument::SelectionAttributes::SetAll(const CharAttributes& attributes)
+{
+    const QTextCharFormat format = toCharFormat(attributes);
+    document_.changeSelectionFormat([&](QTextCharFormat& f) { f = format; });
+}
+
+// Paragraph attributes
+
+Alignment RichDocument::ParagraphFormat::Alignment() const
+{
+    return document_.paragraphAttributes().alignment;
+}
+
+void RichDocument::ParagraphFormat::SetAlignment(tavelorn::Alignment alignment)
+{
+    document_.changeParagraphs([&](ParagraphAttributes& a) { a.alignment = alignment; });
+}
+
+Numbering RichDocument::ParagraphFormat::Numbering() const
+{
+    return document_.paragraphAttributes().numbering;
+}
+
+void RichDocument::ParagraphFormat::SetNumbering(tavelorn::Numbering numbering)
+{
+    constexpr int numberedIndent = 10;
+    document_.changeParagraphs([&](ParagraphAttributes& a) {
+        a.numbering = numbering;
+        if (numbering == tavelorn::Numbering::None)
+            a.leftIndent = 0;
+        else
+            a.leftIndent = std::max(a.leftIndent, numberedIndent);
+    });
+}
+
+NumberingStyle RichDocument::ParagraphFormat::NumberingStyle() const
+{
+    return document_.paragraphAttributes().numberingStyle;
+}
+
+void RichDocument::ParagraphFormat::SetNumberingStyle(tavelorn::NumberingStyle style)
+{
+    document_.changeParagraphs([&](ParagraphAttributes& a) { a.numberingStyle = style; });
+}
+
+int RichDocument::ParagraphFormat::NumberingStart() const
+{
+    return document_.paragraphAttributes().numberingStart;
+}
+
+void RichDocument::ParagraphFormat::SetNumberingStart(int start)
+{
+    document_.changeParagraphs([&](ParagraphAttributes& a) { a.numberingStart = start; });
+}
+
+int RichDocument::ParagraphFormat::LeftIndent() const
+{
+    return document_.paragraphAttributes().leftIndent;
+}
+
+void RichDocument::ParagraphFormat::SetLeftIndent(int points)
+{
+    document_.changeParagraphs([&](ParagraphAttributes& a) { a.leftIndent = points; });
+}
+
+} // namespace tavelorn

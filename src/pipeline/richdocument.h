@@ -1,0 +1,187 @@
+#pragma once
+
+#include "textattributes.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <functional>
+
+class QIODevice;
+
+namespace tavelorn {
+
+enum class FindOption : unsigned { WholeWord = 1, MatchCase = 2 };
+Q_DECLARE_FLAGS(FindOptions, FindOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(FindOptions)
+
+/// A rich-text document: lines (paragraphs) of characters with their attributes, a selection
+/// and a default font. Positions count every line break as one character; `Text` shows each
+/// break as CR LF. The editors of the window display `document()` itself.
+class RichDocument : public QObject {
+    Q_OBJECT
+
+public:
+    class LineList;
+    class SelectionAttributes;
+    class ParagraphFormat;
+
+    explicit RichDocument(QObject* parent = nullptr);
+
+    QTextDocument& document() { return document_; }
+    const QTextDocument& document() const { return document_; }
+
+    QString Text() const;
+    /// Replaces the content by plain text with the default attributes; CR LF starts a line
+    /// (so does a lone CR or LF).
+    void SetText(const QString& text);
+    void Clear();
+    void SelectAll();
+
+    LineList Lines();
+    int LineCount() const;
+
+    int SelStart() const;
+    void SetSelStart(int position);
+    int SelLength() const;
+    void SetSelLength(int length);
+    /// The selected characters, a line break as one CR.
+    QString SelText() const;
+    /// Replaces the selection; the new text takes the attributes of the first replaced
+    /// character (of the character before the caret when nothing is selected).
+    void SetSelText(const QString& text);
+    SelectionAttributes SelAttributes();
+    ParagraphFormat Paragraph();
+    /// The caret's column (x) and line (y).
+    QPoint CaretPos() const;
+
+    /// The first occurrence lying entirely within [start, start + |length|], or -1.
+    int FindText(const QString& text, int start, int length, FindOptions options = {}) const;
+
+    /// The attributes of plain text entering the document.
+    const CharAttributes& Font() const { return font_; }
+    void SetFont(const CharAttributes& font);
+
+    /// The whole document as RTF.
+    QByteArray Rtf() const;
+    /// The selected characters as RTF.
+    QByteArray SelectionRtf() const;
+    /// The selected text with one '\n' per line break.
+    QString SelectionPlainText() const;
+    /// Replaces the selection by the lines of an RTF document with their attributes; with
+    /// `breakAfterLast`, the last line is followed by a line break too. Throws rtf::ReadError.
+    void ReplaceSelectionWithRtf(QByteArrayView rtf, bool breakAfterLast);
+
+    /// Groups changes so that views redraw once, when the outermost group ends.
+    void BeginUpdate();
+    void EndUpdate();
+
+Q_SIGNALS:
+    void selectionChanged();
+    /// Asks the view to scroll the caret into sight.
+    void caretVisibilityRequested();
+
+private:
+    friend class LineList;
+    friend class SelectionAttributes;
+    friend class ParagraphFormat;
+
+    const QString& plainText() const;
+    QTextCharFormat defaultFormat() const;
+    QTextCharFormat formatAt(int position) const;
+    QTextCharFormat insertionFormat() const;
+    int endPosition() const { return document_.characterCount() - 1; }
+    void setCursor(const QTextCursor& cursor);
+    void removeAll();
+    void insertPlainText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format);
+    void changeSelectionFormat(const std::function<void(QTextCharFormat&)>& change);
+    void changeParagraphs(const std::function<void(ParagraphAttributes&)>& change);
+    CharAttributes selectionAttributes() const;
+    ParagraphAttributes paragraphAttributes() const;
+
+    QTextDocument document_;
+    QTextCursor cursor_;
+    CharAttributes font_;
+    mutable QString plainText_; ///< one '\n' per break, so that indexes are positions
+    mutable bool plainTextValid_ = false;
+};
+
+/// The lines of a document: line i is the text of the i-th paragraph; a last line that is
+/// empty is not counted.
+class RichDocument::LineList {
+public:
+    explicit LineList(RichDocument& document)
+        : document_(document)
+    {
+    }
+
+    int Count() const { return document_.LineCount(); }
+    QString operator[](int index) const;
+    void Delete(int index);
+    void Add(const QString& line);
+    void Assign(const QStringList& lines);
+    /// Replaces the content by an RTF file (a file that is not RTF is read as plain text).
+    void LoadFromFile(const QString& path);
+    void SaveToFile(const QString& path) const;
+    void SaveToStream(QIODevice& stream) const;
+
+private:
+    RichDocument& document_;
+};
+
+/// The character attributes of the selection: read from its first character, written to
+/// every selected character (or, with no selection, to what is typed next).
+class RichDocument::SelectionAttributes {
+public:
+    explicit SelectionAttributes(RichDocument& document)
+        : document_(document)
+    {
+    }
+
+    QString Name() const;
+    void SetName(const QString& name);
+    int Size() const;
+    void SetSize(int points);
+    QColor Color() const;
+    void SetColor(const QColor& color);
+    QColor BackColor() const;
+    void SetBackColor(const QColor& color);
+    FontStyles Style() const;
+    void SetStyle(FontStyles style);
+    /// Adds or removes one style member, leaving the others of each character as they are.
+    void SetStyle(FontStyle member, bool on);
+    CharAttributes All() const;
+    void SetAll(const CharAttributes& attributes);
+
+private:
+    RichDocument& document_;
+};
+
+/// The paragraph attributes: read from the line of the selection's start, written to every
+/// line the selection touches.
+class RichDocument::ParagraphFormat {
+public:
+    explicit ParagraphFormat(RichDocument& document)
+        : document_(document)
+    {
+    }
+
+    tavelorn::Alignment Alignment() const;
+    void SetAlignment(tavelorn::Alignment alignment);
+    tavelorn::Numbering Numbering() const;
+    /// Also sets the left indent: 0 without numbering, at least 10 points with it.
+    void SetNumbering(tavelorn::Numbering numbering);
+    tavelorn::NumberingStyle NumberingStyle() const;
+    void SetNumberingStyle(tavelorn::NumberingStyle style);
+    int NumberingStart() const;
+    void SetNumberingStart(int start);
+    int LeftIndent() const;
+    void SetLeftIndent(int points);
+
+private:
+    RichDocument& document_;
+};
+
+} // namespace tavelorn

@@ -1,0 +1,790 @@
+#include "rtfreader.h"
+
+#include "codepages.h"
+#include "rtftokenizer.h"
+
+#include "../documentbuilder.h"
+
+#include <QHash>
+#include <QList>
+#include <QStringDecoder>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <map>
+#include <vector>
+
+namespace tavelorn::rtf {
+
+namespace {
+
+// Word nests a few dozen groups at most; beyond this the data is damaged or hostile.
+constexpr std::size_t maxDepth = 4096;
+
+enum class Destination : std::uint8_t {
+    Text,
+    Skip,
+    FontTable,
+    ColorTable,
+    ListTable,
+    LevelText,
+    ListOverrideTable,
+    Pn,
+    PnTextAfter,
+};
+
+struct CharState {
+    int font = -1; ///< -1: the document's default font
+    int halfPoints = 24;
+    int color = 0;
+    int background = 0;
+    FontStyles style;
+    bool hidden = false;
+};
+
+struct ParagraphState {
+    Alignment alignment = Alignment::Left;
+    int leftIndentTwips = 0;
+    int listOverride = 0; ///< `\ls`, 0 for none
+    int listLevel = 0;
+    Numbering pnNumbering = Numbering::None;
+    NumberingStyle pnStyle = NumberingStyle::Plain;
+    int pnStart = 1;
+};
+
+struct GroupState {
+    Destination destination = Destination::Text;
+    CharState chars;
+    ParagraphState paragraph;
+    int unicodeSkip = 1;
+};
+
+struct FontEntry {
+    QString name;
+    int charset = 0;
+    int codePage = 0; ///< 0: the document's
+};
+
+struct ListLevelFormat {
+    int numberFormat = 0; ///< `\levelnfc`: 23 bullet, 255 none, others numbers
+    int start = 1;
+    NumberingStyle style = NumberingStyle::Period;
+};
+
+// Every control word the reader acts on. Unknown words are ignored, and unknown
+// destinations (`\*`) are skipped with their whole group.
+enum class Keyword {
+    // destinations
+    FontTable, ColorTable, ListTable, ListOverrideTable, LevelText, Pn, PnTextAfter, Skipped,
+    // document
+    AnsiCodePage, Mac, Pc, Pca, DefaultFont,
+    // tables of fonts, colours and lists
+    FontCharset, CodePage, Red, Green, Blue, List, ListLevel, LevelNumberFormat, LevelStart,
+    ListId, 
+    // character formatting
+    Plain, Font, FontSize, Color, Background, Bold, Italic, Underline, UnderlineNone, Strike,
+    Hidden,
+    // paragraph formatting
+    ParagraphDefault, AlignLeft, AlignRight, AlignCenter, AlignJustify, LeftIndent, ListNumber,
+    ListLevelNumber, PnBullet, PnBody, PnContinue, PnDecimal, PnStart,
+    // text
+    Paragraph, Line, Cell, Row, Section, Tab, Unicode, UnicodeSkip, Binary, Character,
+};
+
+// The destinations come first in Keyword.
+constexpr bool isDestination(Keyword keyword) { return keyword <= Keyword::Skipped; }
+
+struct KeywordEntry {
+    Keyword keyword;
+    char16_t character = 0; ///< for Keyword::Character
+};
+
+const QHash<QByteArray, KeywordEntry>& keywordTable()
+{
+    using K = Keyword;
+    static const QHash<QByteArray, KeywordEntry> table = [] {
+        QHash<QByteArray, KeywordEntry> t = {
+            {"fonttbl", {K::FontTable}}, {"colortbl", {K::ColorTable}},
+            {"listtable", {K::ListTable}}, {"listoverridetable", {K::ListOverrideTable}},
+            {"leveltext", {K::LevelText}}, {"pn", {K::Pn}}, {"pntxta", {K::PnTextAfter}},
+            {"ansicpg", {K::AnsiCodePage}}, {"mac", {K::Mac}}, {"pc", {K::Pc}},
+            {"pca", {K::Pca}}, {"deff", {K::DefaultFont}}, {"fcharset", {K::FontCharset}},
+            {"cpg", {K::CodePage}}, {"red", {K::Red}}, {"green", {K::Green}},
+            {"blue", {K::Blue}}, {"list", {K::List}}, {"listlevel", {K::ListLevel}},
+            {"levelnfc", {K::LevelNumberFormat}}, {"levelnfcn", {K::LevelNumberFormat}},
+            {"levelstartat", {K::LevelStart}}, {"listid", {K::ListId}},
+            {"ls", {K::ListNumber}}, {"plain", {K::Plain}}, {"f", {K::Font}},
+            {"fs", {K::FontSize}}, {"cf", {K::Color}}, {"highlight", {K::Background}},
+            {"cb", {K::Background}}, {"chcbpat", {K::Background}}, {"b", {K::Bold}},
+            {"i", {K::Italic}}, {"ul", {K::Underline}}, {"ulnone", {K::UnderlineNone}},
+            {"strike", {K::Strike}}, {"striked", {K::Strike}}, {"v", {K::Hidden}},
+            {"pard", {K::ParagraphDefault}}, {"ql", {K::AlignLeft}}, {"qr", {K::AlignRight}},
+            {"qc", {K::AlignCenter}}, {"qj", {K::AlignJustify}}, {"qd", {K::AlignJustify}},
+            {"li", {K::LeftIndent}}, {"lin", {K::LeftIndent}}, {"ilvl", {K::ListLevelNumber}},
+            {"pnlvlblt", {K::PnBullet}}, {"pnlvlbody", {K::PnBody}},
+            {"pnlvlcont", {K::PnContinue}}, {"pndec", {K::PnDecimal}},
+            {"pnucltr", {K::PnDecimal}}, {"pnlcltr", {K::PnDecimal}},
+            {"pnucrm", {K::PnDecimal}}, {"pnlcrm", {K::PnDecimal}}, {"pnstart", {K::PnStart}},
+            {"par", {K::Paragraph}}, {"line", {K::Line}}, {"cell", {K::Cell}},
+            {"nestcell", {K::Cell}}, {"row", {K::Row}}, {"nestrow", {K::Row}},
+            {"sect", {K::Section}}, {"tab", {K::Tab}}, {"u", {K::Unicode}},
+            {"uc", {K::UnicodeSkip}}, {"bin", {K::Binary}},
+            {"emdash", {K::Character, u'\u2014'}}, {"endash", {K::Character, u'\u2013'}},
+            {"emspace", {K::Character, u'\u2003'}}, {"enspace", {K::Character, u'\u2002'}},
+            {"qmspace", {K::Character, u'\u2005'}}, {"bullet", {K::Character, u'\u2022'}},
+            {"lquote", {K::Character, u'\u2018'}}, {"rquote", {K::Character, u'\u2019'}},
+            {"ldblquote", {K::Character, u'\u201C'}}, {"rdblquote", {K::Character, u'\u201D'}},
+            {"zwj", {K::Character, u'\u200D'}}, {"zwnj", {K::Character, u'\u200C'}},
+            {"zwbo", {K::Character, u'\u200B'}}, {"zwnbo", {K::Character, u'\uFEFF'}},
+        };
+        // Groups whose content is not part of the document's text.
+        for (const char* word : {"ulw", "uld", "uldb", "ulwave", "ulth", "uldash", "uldashd",
+                                 "uldashdd", "ulhwave", "ulldash", "ulthd", "ulthdash",
+                                 "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave"})
+            t.insert(word, {K::Underline});
+        for (const char* word :
+             {"stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf",
+              "footer", "footerl", "footerr", "footerf", "footnote", "annotation", "xe", "tc",
+              "txe", "rxe", "fldinst", "pntext", "listtext", "nonshppict", "shp", "themedata",
+              "colorschememapping", "datastore", "latentstyles", "rsidtbl", "generator",
+              "revtbl", "pgdsctbl", "bkmkstart", "bkmkend", "atnid", "atnauthor", "atndate",
+              "atnref", "author", "operator", "title", "subject", "keywords", "comment",
+              "doccomm", "company", "category", "manager", "hlinkbase", "template", "filetbl",
+              "docvar", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn",
+              "listname", "levelnumbers", "pntxtb", "pnseclvl", "xmlnstbl", "mmathPr",
+              "userprops", "falt", "panose", "fname", "objdata", "blipuid", "sp", "sn", "sv"})
+            t.insert(word, {K::Skipped});
+        return t;
+    }();
+    return table;
+}
+
+class Reader {
+public:
+    explicit Reader(QByteArrayView data, QTextDocument& document)
+        : tokenizer_(data)
+        , builder_(QTextCursor(&document))
+    {
+    }
+
+    void run();
+
+private:
+    GroupState& state() { return stack_.back(); }
+    void openGroup();
+    void closeGroup();
+    void controlWord(const Token& token);
+    void destinationWord(Keyword keyword);
+    void formattingWord(Keyword keyword, const Token& token);
+    void controlSymbol(char symbol);
+    void textBytes(QByteArrayView bytes);
+    bool consumeUnicodeSkip(qsizetype& count);
+
+    void finishFontName();
+    void appendCharacter(char16_t character);
+    void decodePendingBytes();
+    void flushText();
+    void endParagraph();
+    CharAttributes charAttributes() const;
+    ParagraphAttributes paragraphAttributes() const;
+    const FontEntry* font(int id) const;
+    int codePage() const;
+    QStringDecoder& decoder(int codePage);
+
+    Tokenizer tokenizer_;
+    DocumentBuilder builder_;
+    std::vector<GroupState> stack_;
+    bool starPending_ = false;
+    int unicodeSkipRemaining_ = 0;
+
+    int documentCodePage_ = 1252;
+    int defaultFont_ = 0;
+    QHash<int, FontEntry> fonts_;
+    int currentFont_ = 0;
+    QByteArray fontNameBytes_;
+    QList<QColor> colors_;
+    int red_ = -1, green_ = -1, blue_ = -1;
+
+    QHash<int, QList<ListLevelFormat>> lists_;
+    QList<ListLevelFormat> currentListLevels_;
+    QHash<int, int> listOverrides_;
+    int overrideListId_ = 0;
+    QByteArray groupTextBytes_; ///< `\leveltext` or `\pntxta` being read
+
+    QByteArray pendingBytes_;
+    QString pendingText_;
+    std::map<int, QStringDecoder> decoders_;
+};
+
+void Reader::run()
+{
+    for (Token token = tokenizer_.next(); token.kind != Token::Kind::End;
+         token = tokenizer_.next()) {
+        if (token.kind == Token::Kind::GroupOpen) {
+            openGroup();
+            continue;
+        }
+        if (token.kind == Token::Kind::GroupClose) {
+            if (stack_.size() == 1)
+                break; // the document's group has ended; what follows is not RTF
+            closeGroup();
+            continue;
+        }
+        if (stack_.empty())
+            continue;
+        qsizetype one = 1;
+        switch (token.kind) {
+        case Token::Kind::ControlWord:
+            if (!consumeUnicodeSkip(one))
+                controlWord(token);
+            break;
+        case Token::Kind::ControlSymbol:
+            if (!consumeUnicodeSkip(one))
+                controlSymbol(token.word.front());
+            break;
+        case Token::Kind::HexByte:
+            if (!consumeUnicodeSkip(one))
+                textBytes(QByteArrayView(&token.byte, 1));
+            break;
+        case Token::Kind::Text: {
+            qsizetype skipped = token.text.size();
+            consumeUnicodeSkip(skipped);
+            textBytes(token.text.sliced(token.text.size() - skipped));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    flushText();
+    builder_.endLastParagraph(paragraphAttributes());
+}
+
+// Drops up to `count` characters that stand in for the last `\u`; leaves in `count` what
+// remains to read. Returns whether everything was dropped.
+bool Reader::consumeUnicodeSkip(qsizetype& count)
+{
+    const qsizetype dropped = std::min<qsizetype>(count, unicodeSkipRemaining_);
+    unicodeSkipRemaining_ -= static_cast<int>(dropped);
+    count -= dropped;
+    return count == 0;
+}
+
+void Reader::openGroup()
+{
+    unicodeSkipRemaining_ = 0;
+    flushText();
+    if (stack_.size() >= maxDepth)
+        throw ReadError("RTF groups nested too deep");
+    stack_.push_back(stack_.empty() ? GroupState{} : stack_.back());
+}
+
+void Reader::closeGroup()
+{
+    unicodeSkipRemaining_ = 0;
+    starPending_ = false;
+    flushText();
+    const GroupState closed = stack_.back();
+    stack_.pop_back();
+    switch (closed.destination) {
+    case Destination::FontTable:
+        // Font names usually end with ";", but not always before the group does.
+        if (!fontNameBytes_.isEmpty())
+            finishFontName();
+        break;
+    case Destination::LevelText:
+        // The level text's last byte after the number placeholder is the number's suffix.
+        if (!currentListLevels_.isEmpty()) {
+            const QByteArray text = groupTextBytes_.trimmed();
+            currentListLevels_.back().style = text.endsWith(".;") || text.endsWith('.')
+                                                  ? NumberingStyle::Period
+                                              : text.endsWith(");") || text.endsWith(')')
+                                                  ? NumberingStyle::Parenthesis
+                                                  : NumberingStyle::Plain;
+        }
+        break;
+    case Destination::PnTextAfter:
+        if (!stack_.empty()) {
+            const QByteArray text = groupTextBytes_.trimmed();
+            state().paragraph.pnStyle = text == "."   ? NumberingStyle::Period
+                                        : text == ")" ? NumberingStyle::Parenthesis
+                                                      : NumberingStyle::Plain;
+        }
+        break;
+    case Destination::Pn:
+        // `\pn` describes the paragraph around it.
+        if (!stack_.empty()) {
+            ParagraphState& paragraph = state().paragraph;
+            paragraph.pnNumbering = closed.paragraph.pnNumbering;
+            paragraph.pnStyle = closed.paragraph.pnStyle;
+            paragraph.pnStart = closed.paragraph.pnStart;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Reader::controlWord(const Token& token)
+{
+    const auto it = keywordTable().constFind(token.word.toByteArray());
+    const bool star = std::exchange(starPending_, false);
+    if (it == keywordTable().constEnd()) {
+        if (star)
+            state().destination = Destination::Skip;
+        return;
+    }
+    const Keyword keyword = it->keyword;
+    if (isDestination(keyword)) {
+        destinationWord(keyword);
+        return;
+    }
+    const Destination destination = state().destination;
+    if (keyword == Keyword::Binary) {
+        tokenizer_.skipBytes(token.parameter);
+        return;
+    }
+    if (destination == Destination::Skip)
+        return;
+    if (keyword == Keyword::Unicode) {
+        if (destination == Destination::Text) {
+            appendCharacter(static_cast<char16_t>(token.parameter & 0xFFFF));
+            unicodeSkipRemaining_ = state().unicodeSkip;
+        }
+        return;
+    }
+    if (keyword == Keyword::Character) {
+        if (destination == Destination::Text)
+            appendCharacter(it->character);
+        return;
+    }
+    if (keyword == Keyword::Tab) {
+        if (destination == Destination::Text)
+            appendCharacter(u'\t');
+        return;
+    }
+    flushText();
+    formattingWord(keyword, token);
+}
+
+void Reader::destinationWord(Keyword keyword)
+{
+    GroupState& group = state();
+    if (group.destination == Destination::Skip)
+        return;
+    switch (keyword) {
+    case Keyword::FontTable:
+        group.destination = Destination::FontTable;
+        break;
+    case Keyword::ColorTable:
+        group.destination = Destination::ColorTable;
+        colors_.clear();
+        break;
+    case Keyword::ListTable:
+        group.destination = Destination::ListTable;
+        break;
+    case Keyword::ListOverrideTable:
+        group.destination = Destination::ListOverrideTable;
+        break;
+    case Keyword::LevelText:
+        group.destination =
+            group.destination == Destination::ListTable ? Destination::LevelText
+                                                        : Destination::Skip;
+        groupTextBytes_.clear();
+        break;
+    case Keyword::Pn:
+        group.destination = Destination::Pn;
+        group.paragraph.pnNumbering = Numbering::Arabic;
+        group.paragraph.pnStyle = NumberingStyle::Plain;
+        group.paragraph.pnStart = 1;
+        break;
+    case Keyword::PnTextAfter:
+        group.destination = Destination::PnTextAfter;
+        groupTextBytes_.clear();
+        break;
+    default:
+        group.destination = Destination::Skip;
+        break;
+    }
+}
+
+void Reader::formattingWord(Keyword keyword, const Token& token)
+{
+    GroupState& group = state();
+    CharState& chars = group.chars;
+    ParagraphState& paragraph = group.paragraph;
+    const int value = token.parameter;
+    const bool on = !token.hasParameter || value != 0;
+    const bool inText = group.destination == Destination::Text;
+    switch (keyword) {
+    case Keyword::AnsiCodePage:
+        documentCodePage_ = value;
+        break;
+    case Keyword::Mac:
+        documentCodePage_ = 10000;
+        break;
+    case Keyword::Pc:
+        documentCodePage_ = 437;
+        break;
+    case Keyword::Pca:
+        documentCodePage_ = 850;
+        break;
+    case Keyword::DefaultFont:
+        defaultFont_ = value;
+        break;
+    case Keyword::Font:
+        if (group.destination == Destination::FontTable) {
+            currentFont_ = value;
+            fonts_[value];
+            fontNameBytes_.clear();
+        } else {
+            chars.font = value;
+        }
+        break;
+    case Keyword::FontCharset:
+        if (group.destination == Destination::FontTable)
+            fonts_[currentFont_].charset = value;
+        break;
+    case Keyword::CodePage:
+        if (group.destination == Destination::FontTable)
+            fonts_[currentFont_].codePage = value;
+        break;
+    case Keyword::Red:
+        red_ = std::clamp(value, 0, 255);
+        break;
+    case Keyword::Green:
+        green_ = std::clamp(value, 0, 255);
+        break;
+    case Keyword::Blue:
+        blue_ = std::clamp(value, 0, 255);
+        break;
+    case Keyword::List:
+        currentListLevels_.clear();
+        break;
+    case Keyword::ListLevel:
+        currentListLevels_.append(ListLevelFormat{});
+        break;
+    case Keyword::LevelNumberFormat:
+        if (!currentListLevels_.isEmpty())
+            currentListLevels_.back().numberFormat = value;
+        break;
+    case Keyword::LevelStart:
+        if (!currentListLevels_.isEmpty())
+            currentListLevels_.back().start = value;
+        break;
+    case Keyword::ListId:
+        if (group.destination == Destination::ListOverrideTable)
+            overrideListId_ = value;
+        else if (group.destination == Destination::ListTable)
+            lists_[value] = currentListLevels_;
+        break;
+    case Keyword::ListNumber:
+        if (group.destination == Destination::ListOverrideTable)
+            listOverrides_[value] = overrideListId_;
+        else
+            paragraph.listOverride = value;
+        break;
+    case Keyword::ListLevelNumber:
+        paragraph.listLevel = value;
+        break;
+    case Keyword::Plain:
+        chars = CharState{};
+        break;
+    case Keyword::FontSize:
+        chars.halfPoints = token.hasParameter ? value : 24;
+        break;
+    case Keyword::Color:
+        chars.color = value;
+        break;
+    case Keyword::Background:
+        chars.background = value;
+        break;
+    case Keyword::Bold:
+        chars.style.setFlag(FontStyle::Bold, on);
+        break;
+    case Keyword::Italic:
+        chars.style.setFlag(FontStyle::Italic, on);
+        break;
+    case Keyword::Underline:
+        chars.style.setFlag(FontStyle::Underline, on);
+        break;
+    case Keyword::UnderlineNone:
+        chars.style.setFlag(FontStyle::Underline, false);
+        break;
+    case Keyword::Strike:
+        chars.style.setFlag(FontStyle::StrikeOut, on);
+        break;
+    case Keyword::Hidden:
+        chars.hidden = on;
+        break;
+    case Keyword::ParagraphDefault:
+        paragraph = ParagraphState{};
+        break;
+    case Keyword::AlignLeft:
+        paragraph.alignment = Alignment::Left;
+        break;
+    case Keyword::AlignRight:
+        paragraph.alignment = Alignment::Right;
+        break;
+    case Keyword::AlignCenter:
+        paragraph.alignment = Alignment::Center;
+        break;
+    case Keyword::AlignJustify:
+        paragraph.alignment = Alignment::Justify;
+        break;
+    case Keyword::LeftIndent:
+        paragraph.leftIndentTwips = value;
+        break;
+    case Keyword::PnBullet:
+        paragraph.pnNumbering = Numbering::Bullet;
+        break;
+    case Keyword::PnBody:
+    case Keyword::PnDecimal:
+        if (paragraph.pnNumbering != Numbering::Bullet)
+            paragraph.pnNumbering = Numbering::Arabic;
+        break;
+    case Keyword::PnContinue:
+        paragraph.pnNumbering = Numbering::None;
+        break;
+    case Keyword::PnStart:
+        paragraph.pnStart = value;
+        break;
+    case Keyword::UnicodeSkip:
+        group.unicodeSkip = std::clamp(value, 0, 16);
+        break;
+    case Keyword::Paragraph:
+    case Keyword::Line:
+    case Keyword::Cell:
+        if (inText)
+            endParagraph();
+        break;
+    case Keyword::Row:
+    case Keyword::Section:
+        // A row or section ends with its last cell or paragraph; only stray text needs a break.
+        if (inText && !builder_.paragraphIsEmpty())
+            endParagraph();
+        break;
+    default:
+        break;
+    }
+}
+
+void Reader::controlSymbol(char symbol)
+{
+    switch (symbol) {
+    case '*':
+        starPending_ = true;
+        return;
+    case '~':
+        if (state().destination == Destination::Text)
+            appendCharacter(u'\u00A0');
+        return;
+    case '_':
+        if (state().destination == Destination::Text)
+            appendCharacter(u'\u2011');
+        return;
+    case '\\':
+    case '{':
+    case '}':
+        textBytes(QByteArrayView(&symbol, 1));
+        return;
+    case '\r':
+    case '\n':
+        if (state().destination == Destination::Text) {
+            flushText();
+            endParagraph();
+        }
+        return;
+    default:
+        return; // optional hyphen, index entry marks and the like
+    }
+}
+
+void Reader::textBytes(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    GroupState& group = state();
+    switch (group.destination) {
+    case Destination::Text:
+        if (!group.chars.hidden)
+            pendingBytes_.append(bytes);
+        break;
+    case Destination::FontTable:
+        for (const char c : bytes) {
+            if (c == ';') {
+                finishFontName();
+            } else {
+                fontNameBytes_.append(c);
+            }
+        }
+        break;
+    case Destination::ColorTable:
+        for (const char c : bytes) {
+            if (c != ';')
+                continue;
+            colors_.append(red_ < 0 && green_ < 0 && blue_ < 0
+                               ? QColor()
+                               : QColor(std::max(red_, 0), std::max(green_, 0),
+                                        std::max(blue_, 0)));
+            red_ = green_ = blue_ = -1;
+        }
+        break;
+    case Destination::LevelText:
+    case Destination::PnTextAfter:
+        groupTextBytes_.append(bytes);
+        break;
+    default:
+        break;
+    }
+}
+
+void Reader::finishFontName()
+{
+    FontEntry& entry = fonts_[currentFont_];
+    entry.name = QString(decoder(documentCodePage_).decode(fontNameBytes_)).trimmed();
+    if (entry.name == symbolFontName)
+        entry.charset = symbolCharset;
+    fontNameBytes_.clear();
+}
+
+void Reader::appendCharacter(char16_t character)
+{
+    if (state().chars.hidden)
+        return;
+    decodePendingBytes();
+    const FontEntry* entry = font(state().chars.font);
+    // Word writes the Symbol font's characters as \u61617 and the like.
+    if (entry && entry->name == symbolFontName && character >= 0xF020 && character <= 0xF0FF)
+        character = symbolToUnicode(character);
+    pendingText_.append(QChar(character));
+}
+
+void Reader::decodePendingBytes()
+{
+    if (pendingBytes_.isEmpty())
+        return;
+    const FontEntry* entry = font(state().chars.font);
+    if (entry && entry->charset == symbolCharset) {
+        // Symbol fonts draw their own glyphs at byte positions; the Symbol font's have
+        // Unicode equivalents, the others (Wingdings…) stay where word processors put them.
+        const bool symbol = entry->name == symbolFontName;
+        for (const char byte : std::as_const(pendingBytes_)) {
+            const auto code = static_cast<char16_t>(0xF000 + static_cast<unsigned char>(byte));
+            pendingText_.append(QChar(symbol ? symbolToUnicode(code) : code));
+        }
+    } else {
+        const bool ascii = std::all_of(pendingBytes_.cbegin(), pendingBytes_.cend(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        pendingText_.append(ascii ? QString::fromLatin1(pendingBytes_)
+                                  : decoder(codePage()).decode(pendingBytes_));
+    }
+    pendingBytes_.clear();
+}
+
+void Reader::flushText()
+{
+    decodePendingBytes();
+    if (pendingText_.isEmpty())
+        return;
+    builder_.insertText(pendingText_, charAttributes());
+    pendingText_.clear();
+}
+
+void Reader::endParagraph()
+{
+    flushText();
+    builder_.endParagraph(paragraphAttributes());
+}
+
+const FontEntry* Reader::font(int id) const
+{
+    auto it = fonts_.constFind(id < 0 ? defaultFont_ : id);
+    if (it == fonts_.constEnd())
+        it = fonts_.constFind(defaultFont_);
+    return it == fonts_.constEnd() ? nullptr : &*it;
+}
+
+int Reader::codePage() const
+{
+    const FontEntry* entry = font(stack_.back().chars.font);
+    if (entry && entry->codePage)
+        return entry->codePage;
+    if (entry) {
+        if (const int fromCharset = codePageOfCharset(entry->charset))
+            return fromCharset;
+    }
+    return documentCodePage_;
+}
+
+QStringDecoder& Reader::decoder(int codePage)
+{
+    auto it = decoders_.find(codePage);
+    if (it == decoders_.end())
+        it = decoders_.emplace(codePage, QStringDecoder(codecName(codePage),
+                                                        QStringConverter::Flag::Stateless))
+                 .first;
+    return it->second;
+}
+
+CharAttributes Reader::charAttributes() const
+{
+    const CharState& chars = stack_.back().chars;
+    const auto color = [this](int index) {
+        return index > 0 && index < colors_.size() ? colors_[index] : QColor();
+    };
+    CharAttributes attributes;
+    if (const FontEntry* entry = font(chars.font))
+        attributes.name = entry->name;
+    attributes.size = std::clamp(chars.halfPoints, 2, 3276) / 2.0;
+    attributes.color = color(chars.color);
+    attributes.backColor = color(chars.background);
+    attributes.style = chars.style;
+    return attributes;
+}
+
+ParagraphAttributes Reader::paragraphAttributes() const
+{
+    const ParagraphState& paragraph = stack_.empty() ? ParagraphState{} : stack_.back().paragraph;
+    ParagraphAttributes attributes;
+    attributes.alignment = paragraph.alignment;
+    attributes.leftIndent = std::clamp(paragraph.leftIndentTwips / 20, 0, 1584);
+    if (paragraph.listOverride > 0) {
+        const auto list = lists_.constFind(listOverrides_.value(paragraph.listOverride));
+        if (list != lists_.constEnd() && !list->isEmpty()) {
+            const ListLevelFormat& level = (*list)[std::clamp<qsizetype>(paragraph.listLevel, 0,
+                                                                   list->size() - 1)];
+            attributes.numbering = level.numberFormat == 23    ? Numbering::Bullet
+                                   : level.numberFormat == 255 ? Numbering::None
+                                                               : Numbering::Arabic;
+            attributes.numberingStart = level.start;
+            attributes.numberingStyle = level.style;
+            return attributes;
+        }
+    }
+    attributes.numbering = paragraph.pnNumbering;
+    attributes.numberingStart = paragraph.pnStart;
+    attributes.numberingStyle = paragraph.pnStyle;
+    return attributes;
+}
+
+} // namespace
+
+bool looksLikeRtf(QByteArrayView data)
+{
+    qsizetype start = 0;
+    if (data.startsWith("\xEF\xBB\xBF"))
+        start = 3;
+    while (start < data.size() && QChar::isSpace(static_cast<unsigned char>(data[start])))
+        ++start;
+    return data.sliced(start).startsWith("{\\rtf");
+}
+
+void read(QByteArrayView rtf, QTextDocument& document)
+{
+    if (!looksLikeRtf(rtf))
+        throw ReadError("not RTF");
+    Reader(rtf, document).run();
+}
+
+} // namespace tavelorn::rtf

@@ -1,0 +1,273 @@
+#include "rtfwriter.h"
+
+#include "codepages.h"
+
+#include "../textattributes.h"
+
+#include <QHash>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+
+#include <array>
+#include <cmath>
+
+namespace tavelorn::rtf {
+
+namespace {
+
+// Unicode → Windows-1252 byte, for the characters above ASCII that the code page holds.
+const QHash<char16_t, unsigned char>& windows1252Bytes()
+{
+    static const QHash<char16_t, unsigned char> table = [] {
+        QHash<char16_t, unsigned char> t;
+        QStringDecoder decoder(codecName(1252));
+        for (int byte = 0x80; byte <= 0xFF; ++byte) {
+            const char c = static_cast<char>(byte);
+            const QString decoded = decoder.decode(QByteArrayView(&c, 1));
+            if (decoded.size() == 1 && decoded[0] != QChar::ReplacementCharacter)
+                t.insert(decoded[0].unicode(), static_cast<unsigned char>(byte));
+        }
+        return t;
+    }();
+    return table;
+}
+
+void appendNumber(QByteArray& out, const char* word, long long value)
+{
+    out.append(word);
+    out.append(QByteArray::number(value));
+}
+
+void appendHexByte(QByteArray& out, unsigned char byte)
+{
+    static const char digits[] = "0123456789abcdef";
+    out.append("\\'");
+    out.append(digits[byte >> 4]);
+    out.append(digits[byte & 0xF]);
+}
+
+void appendEscaped(QByteArray& out, QStringView text)
+{
+    const auto& cp1252 = windows1252Bytes();
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c == u'\\' || c == u'{' || c == u'}') {
+            out.append('\\');
+            out.append(static_cast<char>(c));
+        } else if (c == u'\t') {
+            out.append("\\tab ");
+        } else if (c == QChar::LineSeparator) {
+            out.append("\\line ");
+        } else if (c >= 0x20 && c < 0x7F) {
+            out.append(static_cast<char>(c));
+        } else if (const auto it = cp1252.constFind(c); it != cp1252.constEnd()) {
+            appendHexByte(out, *it);
+        } else {
+            appendNumber(out, "\\u", static_cast<qint16>(c));
+            out.append('?');
+        }
+    }
+}
+
+class Writer {
+public:
+    Writer(const QTextDocument& document, int from, int to)
+        : document_(document)
+        , from_(from)
+        , to_(to)
+    {
+    }
+
+    QByteArray run();
+
+private:
+    void collectTables();
+    int fontIndex(const QString& name);
+    int colorIndex(const QColor& color);
+    void writeHeader(QByteArray& out) const;
+    void writeParagraph(QByteArray& out, const QTextBlock& block);
+    void writeRun(QByteArray& out, const QTextCharFormat& format, QStringView text);
+
+    const QTextDocument& document_;
+    const int from_;
+    const int to_;
+    QStringList fonts_;
+    QList<QColor> colors_;
+};
+
+QByteArray Writer::run()
+{
+    collectTables();
+    QByteArray body;
+    body.reserve((to_ - from_) * 2 + 256);
+    const QTextBlock last = document_.findBlock(to_);
+    for (QTextBlock block = document_.findBlock(from_); block.isValid(); block = block.next()) {
+        writeParagraph(body, block);
+        if (block == last)
+            break;
+        body.append("\\par\r\n");
+    }
+    QByteArray out;
+    writeHeader(out);
+    out.append(body);
+    out.append("}\r\n");
+    return out;
+}
+
+// The tables come before the text, so one pass over the text finds every font and colour.
+void Writer::collectTables()
+{
+    fontIndex(document_.defaultFont().family());
+    const QTextBlock last = document_.findBlock(to_);
+    for (QTextBlock block = document_.findBlock(from_); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const CharAttributes attributes = charAttributes(it.fragment().charFormat(), document_);
+            fontIndex(attributes.name);
+            colorIndex(attributes.color);
+            colorIndex(attributes.backColor);
+        }
+        if (paragraphAttributes(block).numbering == Numbering::Bullet)
+            fontIndex(QString(symbolFontName));
+        if (block == last)
+            break;
+    }
+}
+
+int Writer::fontIndex(const QString& name)
+{
+    const qsizetype index = fonts_.indexOf(name);
+    if (index >= 0)
+        return static_cast<int>(index);
+    fonts_.append(name);
+    return static_cast<int>(fonts_.size() - 1);
+}
+
+// Index 0 of the colour table is the automatic colour.
+int Writer::colorIndex(const QColor& color)
+{
+    if (!color.isValid())
+        return 0;
+    const qsizetype index = colors_.indexOf(color);
+    if (index >= 0)
+        return static_cast<int>(index + 1);
+    colors_.append(color);
+    return static_cast<int>(colors_.size());
+}
+
+void Writer::writeHeader(QByteArray& out) const
+{
+    out.append("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl");
+    for (int i = 0; i < fonts_.size(); ++i) {
+        appendNumber(out, "{\\f", i);
+        out.append(fonts_[i] == symbolFontName ? "\\ftech\\fcharset2 " : "\\fnil\\fcharset0 ");
+        appendEscaped(out, fonts_[i]);
+        out.append(";}");
+    }
+    out.append("}\r\n{\\colortbl ;");
+    for (const QColor& color : colors_) {
+        appendNumber(out, "\\red", color.red());
+        appendNumber(out, "\\green", color.green());
+        appendNumber(out, "\\blue", color.blue());
+        out.append(';');
+    }
+    out.append("}\r\n");
+}
+
+void Writer::writeParagraph(QByteArray& out, const QTextBlock& block)
+{
+    const ParagraphAttributes paragraph = paragraphAttributes(block);
+    out.append("\\pard");
+    switch (paragraph.alignment) {
+    case Alignment::Right:
+        out.append("\\qr");
+        break;
+    case Alignment::Center:
+        out.append("\\qc");
+        break;
+    case Alignment::Justify:
+        out.append("\\qj");
+        break;
+    case Alignment::Left:
+        break;
+    }
+    if (paragraph.leftIndent)
+        appendNumber(out, "\\li", paragraph.leftIndent * 20LL);
+    if (paragraph.numbering == Numbering::Bullet) {
+        const int symbol = fontIndex(QString(symbolFontName));
+        appendNumber(out, "{\\pntext\\f", symbol);
+        out.append(" \\'b7\\tab}{\\*\\pn\\pnlvlblt"); // b7: the Symbol font's bullet
+        appendNumber(out, "\\pnf", symbol);
+        out.append("\\pnindent0{\\pntxtb \\'b7}}");
+    } else if (paragraph.numbering == Numbering::Arabic) {
+        const char* suffix = paragraph.numberingStyle == NumberingStyle::Period        ? "."
+                             : paragraph.numberingStyle == NumberingStyle::Parenthesis ? ")"
+                                                                                       : "";
+        const int number = paragraph.numberingStart + block.textList()->itemNumber(block);
+        appendNumber(out, "{\\pntext\\f", 0);
+        out.append(' ');
+        out.append(QByteArray::number(number));
+        out.append(suffix);
+        out.append("\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0");
+        appendNumber(out, "\\pnstart", paragraph.numberingStart);
+        out.append("\\pndec");
+        if (*suffix) {
+            out.append("{\\pntxta ");
+            out.append(suffix);
+            out.append('}');
+        }
+        out.append('}');
+    }
+    out.append(' ');
+
+    const int blockEnd = block.position() + block.length() - 1;
+    const int start = std::max(from_, block.position());
+    const int end = std::min(to_, blockEnd);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const int fragmentStart = std::max(start, fragment.position());
+        const int fragmentEnd = std::min(end, fragment.position() + fragment.length());
+        if (fragmentStart >= fragmentEnd)
+            continue;
+        const QString text = fragment.text();
+        writeRun(out, fragment.charFormat(),
+                 QStringView(text).sliced(fragmentStart - fragment.position(),
+                                          fragmentEnd - fragmentStart));
+    }
+}
+
+void Writer::writeRun(QByteArray& out, const QTextCharFormat& format, QStringView text)
+{
+    const CharAttributes attributes = charAttributes(format, document_);
+    appendNumber(out, "{\\f", fontIndex(attributes.name));
+    appendNumber(out, "\\fs", std::lround(attributes.size * 2));
+    if (const int color = colorIndex(attributes.color))
+        appendNumber(out, "\\cf", color);
+    if (const int background = colorIndex(attributes.backColor))
+        appendNumber(out, "\\highlight", background);
+    if (attributes.style & FontStyle::Bold)
+        out.append("\\b");
+    if (attributes.style & FontStyle::Italic)
+        out.append("\\i");
+    if (attributes.style & FontStyle::Underline)
+        out.append("\\ul");
+    if (attributes.style & FontStyle::StrikeOut)
+        out.append("\\strike");
+    out.append(' ');
+    appendEscaped(out, text);
+    out.append('}');
+}
+
+} // namespace
+
+QByteArray write(const QTextDocument& document, int from, int to)
+{
+    const int end = document.characterCount() - 1;
+    if (to < 0 || to > end)
+        to = end;
+    from = std::clamp(from, 0, to);
+    return Writer(document, from, to).run();
+}
+
+} // namespace tavelorn::rtf

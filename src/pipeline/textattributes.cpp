@@ -1,0 +1,178 @@
+#include "textattributes.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+
+#include <cmath>
+
+namespace tavelorn {
+
+namespace {
+
+// Indents are points in the model and pixels at 96 dpi in the layout.
+constexpr double pixelsPerPoint = 96.0 / 72.0;
+
+// Qt 6.4 has no list start of its own.
+constexpr int listStartProperty = QTextFormat::UserProperty + 1;
+
+QTextListFormat listFormat(const ParagraphAttributes& attributes)
+{
+    QTextListFormat format;
+    format.setIndent(0); // the block's own left margin carries the indent
+    if (attributes.numbering == Numbering::Bullet) {
+        format.setStyle(QTextListFormat::ListDisc);
+        return format;
+    }
+    format.setStyle(QTextListFormat::ListDecimal);
+    format.setProperty(listStartProperty, attributes.numberingStart);
+    switch (attributes.numberingStyle) {
+    case NumberingStyle::Plain:
+        format.setNumberSuffix(QString());
+        break;
+    case NumberingStyle::Period:
+        format.setNumberSuffix(QStringLiteral("."));
+        break;
+    case NumberingStyle::Parenthesis:
+        format.setNumberSuffix(QStringLiteral(")"));
+        break;
+    }
+    return format;
+}
+
+bool sameList(const QTextListFormat& a, const QTextListFormat& b)
+{
+    return a.style() == b.style() && a.numberSuffix() == b.numberSuffix() &&
+           a.intProperty(listStartProperty) == b.intProperty(listStartProperty);
+}
+
+Qt::Alignment toQt(Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::Right:
+        return Qt::AlignRight | Qt::AlignAbsolute;
+    case Alignment::Center:
+        return Qt::AlignHCenter;
+    case Alignment::Justify:
+        return Qt::AlignJustify;
+    case Alignment::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignAbsolute;
+}
+
+Alignment fromQt(Qt::Alignment alignment)
+{
+    if (alignment & Qt::AlignHCenter)
+        return Alignment::Center;
+    if (alignment & Qt::AlignJustify)
+        return Alignment::Justify;
+    if (alignment & Qt::AlignRight)
+        return Alignment::Right;
+    return Alignment::Left;
+}
+
+void setListMembership(QTextDocument& document, const QTextBlock& block,
+                       const ParagraphAttributes& attributes)
+{
+    QTextList* current = block.textList();
+    if (attributes.numbering == Numbering::None) {
+        if (current)
+            current->remove(block);
+        return;
+    }
+    const QTextListFormat wanted = listFormat(attributes);
+    if (current && sameList(current->format(), wanted))
+        return;
+    if (current)
+        current->remove(block);
+    QTextList* previous = block.previous().textList();
+    if (previous && sameList(previous->format(), wanted)) {
+        previous->add(block);
+        return;
+    }
+    QTextCursor cursor(&document);
+    cursor.setPosition(block.position());
+    cursor.createList(wanted);
+}
+
+} // namespace
+
+QTextCharFormat toCharFormat(const CharAttributes& attributes)
+{
+    QTextCharFormat format;
+    if (!attributes.name.isEmpty())
+        format.setFontFamilies({attributes.name});
+    format.setFontPointSize(attributes.size);
+    if (attributes.color.isValid())
+        format.setForeground(attributes.color);
+    if (attributes.backColor.isValid())
+        format.setBackground(attributes.backColor);
+    format.setFontWeight(attributes.style & FontStyle::Bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(attributes.style.testFlag(FontStyle::Italic));
+    format.setFontUnderline(attributes.style.testFlag(FontStyle::Underline));
+    format.setFontStrikeOut(attributes.style.testFlag(FontStyle::StrikeOut));
+    return format;
+}
+
+CharAttributes charAttributes(const QTextCharFormat& format, const QTextDocument& document)
+{
+    const QFont font = format.font().resolve(document.defaultFont());
+    CharAttributes attributes;
+    attributes.name = font.family();
+    attributes.size = font.pointSizeF();
+    if (format.hasProperty(QTextFormat::ForegroundBrush))
+        attributes.color = format.foreground().color();
+    if (format.hasProperty(QTextFormat::BackgroundBrush))
+        attributes.backColor = format.background().color();
+    attributes.style.setFlag(FontStyle::Bold, font.weight() >= QFont::DemiBold);
+    attributes.style.setFlag(FontStyle::Italic, font.italic());
+    attributes.style.setFlag(FontStyle::Underline, font.underline());
+    attributes.style.setFlag(FontStyle::StrikeOut, font.strikeOut());
+    return attributes;
+}
+
+ParagraphAttributes paragraphAttributes(const QTextBlock& block)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    ParagraphAttributes attributes;
+    attributes.alignment = fromQt(format.alignment());
+    attributes.leftIndent = static_cast<int>(std::lround(format.leftMargin() / pixelsPerPoint));
+    if (const QTextList* list = block.textList()) {
+        const QTextListFormat listFormat = list->format();
+        switch (listFormat.style()) {
+        case QTextListFormat::ListDisc:
+        case QTextListFormat::ListCircle:
+        case QTextListFormat::ListSquare:
+            attributes.numbering = Numbering::Bullet;
+            break;
+        default:
+            attributes.numbering = Numbering::Arabic;
+            attributes.numberingStart =
+                listFormat.hasProperty(listStartProperty) ? listFormat.intProperty(listStartProperty)
+                                                          : 1;
+            const QString suffix = listFormat.numberSuffix();
+            attributes.numberingStyle = suffix == QLatin1String(".")   ? NumberingStyle::Period
+                                        : suffix == QLatin1String(")") ? NumberingStyle::Parenthesis
+                                                                       : NumberingStyle::Plain;
+        }
+    }
+    return attributes;
+}
+
+void applyParagraphAttributes(QTextDocument& document, const QTextBlock& block,
+                              const ParagraphAttributes& attributes)
+{
+    setListMembership(document, block, attributes);
+    // Read the format only now: the list change above rewrote it.
+    QTextBlockFormat format = block.blockFormat();
+    format.setAlignment(toQt(attributes.alignment));
+    format.setLeftMargin(attributes.leftIndent * pixelsPerPoint);
+    format.setIndent(0);
+    QTextCursor cursor(&document);
+    cursor.setPosition(block.position());
+    cursor.setBlockFormat(format);
+}
+
+} // namespace tavelorn

@@ -1,0 +1,28 @@
+#include "textutils.h"
+
+namespace tavelorn {
+
+QString TextBetween(const QString& text, const QString& openingTag, const QString& closingTag,
+                    bool withTags)
+{
+    const qsizetype opening = text.indexOf(openingTag);
+    if (opening < 0)
+        return {};
+    const qsizetype innerStart = opening + openingTag.size();
+    const qsizetype closing = text.indexOf(closingTag, innerStart);
+    if (closing < 0)
+        return {};
+    QString inner = text.mid(innerStart, closing - innerStart);
+    if (inner.contains(QLatin1String("\n\r")))
+        inner.clear(); // the passage spans an empty line
+    if (withTags && !inner.isEmpty())
+        return openingTag + inner + closingTag;
+    return inner;
+}
+
+QString RepeatChar(int count, QChar character)
+{
+    return count > 0 ? QString(count, character) : QString();
+}
+
+} // namespace tavelorn

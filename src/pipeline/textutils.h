@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace tavelorn {
+
+/// The first passage of `text` between `openingTag` and the first `closingTag` after it,
+/// with the tags when `withTags`; empty when there is none or it spans an empty line.
+QString TextBetween(const QString& text, const QString& openingTag, const QString& closingTag,
+                    bool withTags);
+
+/// `count` copies of `character`; empty when count <= 0.
+QString RepeatChar(int count, QChar character);
+
+} // namespace tavelorn

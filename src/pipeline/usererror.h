@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace tavelorn {
+
+/// A failure that ends the current command and is shown to the user with this exact message.
+class UserError : public std::runtime_error {
+public:
+    explicit UserError(const QString& message)
+        : std::runtime_error(message.toStdString())
+        , message_(message)
+    {
+    }
+
+    const QString& message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+} // namespace tavelorn

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace tavelorn {
+
+/// The time and the user's formats for it, so that tests can fix both.
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    virtual QDateTime now() const = 0;
+    virtual QString shortDate(const QDate& date) const = 0;
+    virtual QString longTime(const QTime& time) const = 0;
+    /// Compares two texts in the user's collation: negative, zero or positive.
+    virtual int compare(const QString& a, const QString& b) const = 0;
+};
+
+} // namespace tavelorn

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QTextDocument;
+
+namespace tavelorn {
+
+/// What a printer can print on: its resolution and the part of the page it reaches.
+struct PrintableArea {
+    int dotsPerInchX = 0;
+    int dotsPerInchY = 0;
+    QRect paper;     ///< the whole sheet, in device dots
+    QRect printable; ///< what the printer reaches, in device dots
+};
+
+/// The system's printers.
+class Printers {
+public:
+    virtual ~Printers() = default;
+
+    virtual QStringList names() const = 0;
+    virtual QString defaultName() const = 0;
+    virtual QString currentName() const = 0;
+    /// Makes the named printer current; false when the system lists no such printer.
+    virtual bool select(const QString& name) = 0;
+    virtual PrintableArea printableArea() const = 0;
+    /// Prints on the current printer inside `pageRect` (device dots) under a job title.
+    virtual void print(const QTextDocument& document, const QRect& pageRect,
+                       const QString& jobTitle) = 0;
+};
+
+} // namespace tavelorn

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tavelorn {
+
+/// The desktop shell.
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    /// Opens a link or a document with its associated program; false on failure.
+    virtual bool open(const QString& target) = 0;
+    /// Starts a program with arguments, unwatched; false when it cannot start.
+    virtual bool start(const QString& program, const QStringList& arguments) = 0;
+    /// Moves a file to the trash; false on failure.
+    virtual bool moveToTrash(const QString& path) = 0;
+};
+
+} // namespace tavelorn
