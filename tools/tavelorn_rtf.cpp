@@ -2,10 +2,10 @@
 //   tavelorn-rtf text FILE           the plain text, one line per paragraph (UTF-8)
 //   tavelorn-rtf dump FILE           paragraphs and runs with their attributes
 //   tavelorn-rtf roundtrip IN OUT    reads IN and writes it again as OUT
+#include "app/headlessapplication.h"
 #include "pipeline/richdocument.h"
 #include "pipeline/usererror.h"
 
-#include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextStream>
 
@@ -78,7 +78,7 @@ int usage(QTextStream& err)
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
+    tavelorn::HeadlessApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);

@@ -1,15 +1,15 @@
 // Until the window and the composer arrive, the program opens documents headless: it reads
 // each file given (RTF, or plain text in any of the practice's encodings) the way the
 // window will, and shows its text.
+#include "app/headlessapplication.h"
 #include "pipeline/richdocument.h"
 #include "pipeline/usererror.h"
 
-#include <QGuiApplication>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
 {
-    QGuiApplication app(argc, argv);
+    tavelorn::HeadlessApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QStringList files = app.arguments().mid(1);

@@ -95,7 +95,7 @@ constexpr std::array<char16_t, 224> symbolTable = {
 int codePageOfCharset(int charset)
 {
     static const std::map<int, int> codePages = {
-        {77, 10000}, {128, 932},  {129, 949},  {134, 936},  {136, 950},  {161, 1253},
+        {0, 1252},   {77, 10000}, {128, 932},  {129, 949},  {134, 936},  {136, 950},  {161, 1253},
         {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257}, {204, 1251},
         {222, 874},  {238, 1250}, {255, 437}};
     const auto it = codePages.find(charset);

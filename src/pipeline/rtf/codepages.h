@@ -6,7 +6,7 @@
 namespace tavelorn::rtf {
 
 /// The code page that a font's `\fcharset` names, or 0 when it names none of its own
-/// (ANSI, default), so that the document's code page applies.
+/// (the default character set, symbol fonts), so that the document's code page applies.
 int codePageOfCharset(int charset);
 
 /// The name Qt's text codecs know a Windows code page by; an unknown code page is

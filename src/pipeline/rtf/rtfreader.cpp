@@ -61,7 +61,7 @@ struct GroupState {
 
 struct FontEntry {
     QString name;
-    int charset = 0;
+    int charset = -1; ///< -1: none given
     int codePage = 0; ///< 0: the document's
 };
 
@@ -180,6 +180,7 @@ private:
     void textBytes(QByteArrayView bytes);
     bool consumeUnicodeSkip(qsizetype& count);
 
+    void appendToFontName(char16_t character);
     void finishFontName();
     void appendCharacter(char16_t character);
     void decodePendingBytes();
@@ -188,6 +189,7 @@ private:
     CharAttributes charAttributes() const;
     ParagraphAttributes paragraphAttributes() const;
     const FontEntry* font(int id) const;
+    int fontCodePage(const FontEntry& entry) const;
     int codePage() const;
     QStringDecoder& decoder(int codePage);
 
@@ -201,6 +203,7 @@ private:
     int defaultFont_ = 0;
     QHash<int, FontEntry> fonts_;
     int currentFont_ = 0;
+    QString fontName_;
     QByteArray fontNameBytes_;
     QList<QColor> colors_;
     int red_ = -1, green_ = -1, blue_ = -1;
@@ -289,7 +292,7 @@ void Reader::closeGroup()
     switch (closed.destination) {
     case Destination::FontTable:
         // Font names usually end with ";", but not always before the group does.
-        if (!fontNameBytes_.isEmpty())
+        if (!fontName_.isEmpty() || !fontNameBytes_.isEmpty())
             finishFontName();
         break;
     case Destination::LevelText:
@@ -347,10 +350,12 @@ void Reader::controlWord(const Token& token)
     if (destination == Destination::Skip)
         return;
     if (keyword == Keyword::Unicode) {
-        if (destination == Destination::Text) {
-            appendCharacter(static_cast<char16_t>(token.parameter & 0xFFFF));
-            unicodeSkipRemaining_ = state().unicodeSkip;
-        }
+        const auto character = static_cast<char16_t>(token.parameter & 0xFFFF);
+        if (destination == Destination::Text)
+            appendCharacter(character);
+        else if (destination == Destination::FontTable)
+            appendToFontName(character);
+        unicodeSkipRemaining_ = state().unicodeSkip;
         return;
     }
     if (keyword == Keyword::Character) {
@@ -436,6 +441,7 @@ void Reader::formattingWord(Keyword keyword, const Token& token)
         if (group.destination == Destination::FontTable) {
             currentFont_ = value;
             fonts_[value];
+            fontName_.clear();
             fontNameBytes_.clear();
         } else {
             chars.font = value;
@@ -639,12 +645,21 @@ void Reader::textBytes(QByteArrayView bytes)
     }
 }
 
+void Reader::appendToFontName(char16_t character)
+{
+    fontName_ += decoder(fontCodePage(fonts_[currentFont_])).decode(fontNameBytes_);
+    fontNameBytes_.clear();
+    fontName_.append(QChar(character));
+}
+
 void Reader::finishFontName()
 {
     FontEntry& entry = fonts_[currentFont_];
-    entry.name = QString(decoder(documentCodePage_).decode(fontNameBytes_)).trimmed();
+    fontName_ += decoder(fontCodePage(entry)).decode(fontNameBytes_);
+    entry.name = fontName_.trimmed();
     if (entry.name == symbolFontName)
         entry.charset = symbolCharset;
+    fontName_.clear();
     fontNameBytes_.clear();
 }
 
@@ -705,16 +720,19 @@ const FontEntry* Reader::font(int id) const
     return it == fonts_.constEnd() ? nullptr : &*it;
 }
 
+int Reader::fontCodePage(const FontEntry& entry) const
+{
+    if (entry.codePage)
+        return entry.codePage;
+    if (const int fromCharset = codePageOfCharset(entry.charset))
+        return fromCharset;
+    return documentCodePage_;
+}
+
 int Reader::codePage() const
 {
     const FontEntry* entry = font(stack_.back().chars.font);
-    if (entry && entry->codePage)
-        return entry->codePage;
-    if (entry) {
-        if (const int fromCharset = codePageOfCharset(entry->charset))
-            return fromCharset;
-    }
-    return documentCodePage_;
+    return entry ? fontCodePage(*entry) : documentCodePage_;
 }
 
 QStringDecoder& Reader::decoder(int codePage)

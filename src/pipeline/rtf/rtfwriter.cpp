@@ -219,7 +219,6 @@ void Writer::writeParagraph(QByteArray& out, const QTextBlock& block)
         }
         out.append('}');
     }
-    out.append(' ');
 
     const int blockEnd = block.position() + block.length() - 1;
     const int start = std::max(from_, block.position());
