@@ -45,7 +45,7 @@ RichDocument::RichDocument(QObject* parent)
 {
     SetFont(CharAttributes{QStringLiteral("Tahoma"), 8, {}, {}, {}});
     // Typing in an editor changes the text without passing through this class.
-    connect(&document_, &QTextDocument::contentsChange, this,
+    connect(&document_, &QTextDocument::contentsChanged, this,
             [this] { plainTextValid_ = false; });
 }
 

@@ -39,7 +39,6 @@ struct CharState {
     int color = 0;
     int background = 0;
     FontStyles style;
-    bool hidden = false;
 };
 
 struct ParagraphState {
@@ -83,12 +82,12 @@ enum class Keyword {
     ListId, 
     // character formatting
     Plain, Font, FontSize, Color, Background, Bold, Italic, Underline, UnderlineNone, Strike,
-    Hidden,
     // paragraph formatting
     ParagraphDefault, AlignLeft, AlignRight, AlignCenter, AlignJustify, LeftIndent, ListNumber,
     ListLevelNumber, PnBullet, PnBody, PnContinue, PnDecimal, PnStart,
     // text
     Paragraph, Line, Cell, Row, Section, Tab, Unicode, UnicodeSkip, Binary, Character,
+    FootnoteMark,
 };
 
 // The destinations come first in Keyword.
@@ -117,7 +116,7 @@ const QHash<QByteArray, KeywordEntry>& keywordTable()
             {"fs", {K::FontSize}}, {"cf", {K::Color}}, {"highlight", {K::Background}},
             {"cb", {K::Background}}, {"chcbpat", {K::Background}}, {"b", {K::Bold}},
             {"i", {K::Italic}}, {"ul", {K::Underline}}, {"ulnone", {K::UnderlineNone}},
-            {"strike", {K::Strike}}, {"striked", {K::Strike}}, {"v", {K::Hidden}},
+            {"strike", {K::Strike}}, {"striked", {K::Strike}},
             {"pard", {K::ParagraphDefault}}, {"ql", {K::AlignLeft}}, {"qr", {K::AlignRight}},
             {"qc", {K::AlignCenter}}, {"qj", {K::AlignJustify}}, {"qd", {K::AlignJustify}},
             {"li", {K::LeftIndent}}, {"lin", {K::LeftIndent}}, {"ilvl", {K::ListLevelNumber}},
@@ -128,7 +127,7 @@ const QHash<QByteArray, KeywordEntry>& keywordTable()
             {"par", {K::Paragraph}}, {"line", {K::Line}}, {"cell", {K::Cell}},
             {"nestcell", {K::Cell}}, {"row", {K::Row}}, {"nestrow", {K::Row}},
             {"sect", {K::Section}}, {"tab", {K::Tab}}, {"u", {K::Unicode}},
-            {"uc", {K::UnicodeSkip}}, {"bin", {K::Binary}},
+            {"uc", {K::UnicodeSkip}}, {"bin", {K::Binary}}, {"chftn", {K::FootnoteMark}},
             {"emdash", {K::Character, u'\u2014'}}, {"endash", {K::Character, u'\u2013'}},
             {"emspace", {K::Character, u'\u2003'}}, {"enspace", {K::Character, u'\u2002'}},
             {"qmspace", {K::Character, u'\u2005'}}, {"bullet", {K::Character, u'\u2022'}},
@@ -198,6 +197,7 @@ private:
     std::vector<GroupState> stack_;
     bool starPending_ = false;
     int unicodeSkipRemaining_ = 0;
+    int footnotes_ = 0;
 
     int documentCodePage_ = 1252;
     int defaultFont_ = 0;
@@ -368,6 +368,14 @@ void Reader::controlWord(const Token& token)
             appendCharacter(u'\t');
         return;
     }
+    if (keyword == Keyword::FootnoteMark) {
+        // The notes themselves are skipped; their number stays where the text refers to it.
+        if (destination == Destination::Text) {
+            decodePendingBytes();
+            pendingText_ += QString::number(++footnotes_);
+        }
+        return;
+    }
     flushText();
     formattingWord(keyword, token);
 }
@@ -520,9 +528,6 @@ void Reader::formattingWord(Keyword keyword, const Token& token)
     case Keyword::Strike:
         chars.style.setFlag(FontStyle::StrikeOut, on);
         break;
-    case Keyword::Hidden:
-        chars.hidden = on;
-        break;
     case Keyword::ParagraphDefault:
         paragraph = ParagraphState{};
         break;
@@ -613,8 +618,7 @@ void Reader::textBytes(QByteArrayView bytes)
     GroupState& group = state();
     switch (group.destination) {
     case Destination::Text:
-        if (!group.chars.hidden)
-            pendingBytes_.append(bytes);
+        pendingBytes_.append(bytes);
         break;
     case Destination::FontTable:
         for (const char c : bytes) {
@@ -665,8 +669,6 @@ void Reader::finishFontName()
 
 void Reader::appendCharacter(char16_t character)
 {
-    if (state().chars.hidden)
-        return;
     decodePendingBytes();
     const FontEntry* entry = font(state().chars.font);
     // Word writes the Symbol font's characters as \u61617 and the like.

@@ -1,0 +1,561 @@
+#include "pipeline/richdocument.h"
+#include "pipeline/usererror.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+namespace tavelorn {
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+QStringList linesOf(RichDocument& document)
+{
+    QStringList lines;
+    auto view = document.Lines();
+    for (int i = 0; i < view.Count(); ++i)
+        lines << view[i];
+    return lines;
+}
+
+void select(RichDocument& document, int start, int length)
+{
+    document.SetSelStart(start);
+    document.SetSelLength(length);
+}
+
+TEST(RichDocumentText, ShowsEveryBreakAsCrLfAndCountsItAsOnePosition)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("AB\r\nCD"));
+    EXPECT_EQ(document.Text(), QStringLiteral("AB\r\nCD"));
+    // C: index 5 of Text (one-based), line 1 → position 5 - 1 - 1 = 3
+    EXPECT_EQ(document.Text().indexOf(u'C') + 1, 5);
+    EXPECT_EQ(document.FindText(QStringLiteral("C"), 0, 10), 3);
+    select(document, 3, 1);
+    EXPECT_EQ(document.SelText(), QStringLiteral("C"));
+}
+
+TEST(RichDocumentText, WritingTextStartsALineAtEveryKindOfLineEnd)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("a\r\nb\rc\nd"));
+    EXPECT_EQ(linesOf(document), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_EQ(document.SelStart(), 0);
+}
+
+TEST(RichDocumentText, PlainTextTakesTheDefaultFontWithoutHighlight)
+{
+    RichDocument document;
+    const CharAttributes font{QStringLiteral("Courier New"), 11, QColor(0, 0, 128), {},
+                              FontStyle::Bold};
+    document.SetFont(font);
+    document.SetText(QStringLiteral("x\r\ny"));
+    select(document, 2, 1);
+    EXPECT_EQ(document.SelAttributes().All(), font);
+    EXPECT_FALSE(document.SelAttributes().BackColor().isValid());
+    EXPECT_EQ(document.Paragraph().Alignment(), Alignment::Left);
+    EXPECT_EQ(document.Paragraph().Numbering(), Numbering::None);
+}
+
+TEST(RichDocumentText, DefaultFontIsTahomaEightAutomaticColour)
+{
+    const RichDocument document;
+    EXPECT_EQ(document.Font().name, QStringLiteral("Tahoma"));
+    EXPECT_EQ(document.Font().size, 8);
+    EXPECT_FALSE(document.Font().color.isValid());
+    EXPECT_EQ(document.Font().style, FontStyles());
+}
+
+TEST(RichDocumentText, ClearEmptiesAndPutsTheCaretAtZero)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("one\r\ntwo"));
+    document.Paragraph().SetAlignment(Alignment::Center);
+    select(document, 2, 3);
+    document.Clear();
+    EXPECT_EQ(document.Text(), QString());
+    EXPECT_EQ(document.Lines().Count(), 0);
+    EXPECT_EQ(document.SelStart(), 0);
+    EXPECT_EQ(document.SelLength(), 0);
+    EXPECT_EQ(document.Paragraph().Alignment(), Alignment::Left);
+}
+
+TEST(RichDocumentText, SelectAllSelectsEveryPosition)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("ab\r\ncd\r\n"));
+    document.SelectAll();
+    EXPECT_EQ(document.SelStart(), 0);
+    EXPECT_EQ(document.SelLength(), 6);
+    EXPECT_EQ(document.SelText(), QStringLiteral("ab\rcd\r"));
+}
+
+struct LinesCase {
+    const char* text;
+    QStringList lines;
+};
+
+TEST(RichDocumentLines, AFinalEmptyLineIsNotCounted)
+{
+    const LinesCase cases[] = {
+        {"", {}},
+        {"A\r\n", {"A"}},
+        {"A", {"A"}},
+        {"A\r\n\r\n", {"A", ""}},
+        {"\r\n", {""}},
+        {"A\r\nB\r\n ", {"A", "B", " "}},
+    };
+    for (const LinesCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        RichDocument document;
+        document.SetText(QString::fromUtf8(c.text));
+        EXPECT_EQ(document.Lines().Count(), c.lines.size());
+        EXPECT_EQ(linesOf(document), c.lines);
+    }
+}
+
+TEST(RichDocumentLines, AssignEndsEveryLineWithABreak)
+{
+    RichDocument document;
+    document.Lines().Assign({"A", "", ""});
+    EXPECT_EQ(document.Text(), QStringLiteral("A\r\n\r\n\r\n"));
+    EXPECT_EQ(document.Lines().Count(), 3);
+    document.Lines().Assign({});
+    EXPECT_EQ(document.Text(), QString());
+}
+
+TEST(RichDocumentLines, AddKeepsTheDocumentsEndingBreak)
+{
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"", "B\r\n"},
+        {"A", "A\r\nB"},
+        {"A\r\n", "A\r\nB\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        RichDocument document;
+        document.SetText(QString::fromUtf8(c.before));
+        document.Lines().Add(QStringLiteral("B"));
+        EXPECT_EQ(document.Text(), QString::fromUtf8(c.after));
+    }
+}
+
+TEST(RichDocumentLines, AddedLineHasDefaultAttributes)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("title\r\n"));
+    document.SelectAll();
+    document.SelAttributes().SetStyle(FontStyle::Bold, true);
+    document.Paragraph().SetAlignment(Alignment::Center);
+    document.Lines().Add(QStringLiteral("body"));
+    select(document, document.FindText(QStringLiteral("body"), 0, 100), 1);
+    EXPECT_EQ(document.SelAttributes().Style(), FontStyles());
+    EXPECT_EQ(document.Paragraph().Alignment(), Alignment::Left);
+}
+
+TEST(RichDocumentLines, DeleteRemovesTheLineWithItsBreak)
+{
+    struct Case {
+        const char* before;
+        int index;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"A\r\nB\r\nC", 1, "A\r\nC"},
+        {"A\r\nB\r\nC", 0, "B\r\nC"},
+        // the last line has no break of its own
+        {"A\r\nB", 1, "A\r\n"},
+        {"A\r\nB\r\n", 1, "A\r\n"},
+        {"A", 0, ""},
+        {"A\r\nB", 5, "A\r\nB"},
+        {"A\r\nB", -1, "A\r\nB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " delete " << c.index);
+        RichDocument document;
+        document.SetText(QString::fromUtf8(c.before));
+        document.Lines().Delete(c.index);
+        EXPECT_EQ(document.Text(), QString::fromUtf8(c.after));
+    }
+}
+
+TEST(RichDocumentLines, DeleteLeavesTheOtherLinesAttributes)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("first\r\nsecond\r\nthird"));
+    select(document, 0, 1);
+    document.Paragraph().SetAlignment(Alignment::Right);
+    select(document, 13, 1);
+    document.Paragraph().SetAlignment(Alignment::Center);
+
+    document.Lines().Delete(1);
+    ASSERT_EQ(linesOf(document), (QStringList{"first", "third"}));
+    select(document, 0, 0);
+    EXPECT_EQ(document.Paragraph().Alignment(), Alignment::Right);
+    select(document, 6, 0);
+    EXPECT_EQ(document.Paragraph().Alignment(), Alignment::Center);
+
+    document.Lines().Delete(0);
+    ASSERT_EQ(linesOf(document), (QStringList{"third"}));
+    EXPECT_EQ(document.Paragraph().Alignment(), Alignment::Center);
+}
+
+TEST(RichDocumentSelection, PositionsAreClampedToTheDocument)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("abc"));
+    document.SetSelStart(99);
+    EXPECT_EQ(document.SelStart(), 3);
+    document.SetSelStart(-4);
+    EXPECT_EQ(document.SelStart(), 0);
+    document.SetSelStart(1);
+    document.SetSelLength(50);
+    EXPECT_EQ(document.SelLength(), 2);
+    EXPECT_EQ(document.SelText(), QStringLiteral("bc"));
+}
+
+TEST(RichDocumentSelection, SelTextShowsABreakAsOneCr)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("ab\r\ncd"));
+    select(document, 1, 3);
+    EXPECT_EQ(document.SelText(), QStringLiteral("b\rc"));
+}
+
+TEST(RichDocumentSelection, WrittenTextTakesTheFirstReplacedCharactersAttributes)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("red plain"));
+    select(document, 0, 3);
+    document.SelAttributes().SetColor(Qt::red);
+    document.SelAttributes().SetStyle(FontStyle::Italic, true);
+
+    select(document, 2, 3); // "d p": starts in the red run
+    document.SetSelText(QStringLiteral("X\r\nY"));
+    EXPECT_EQ(document.Text(), QStringLiteral("reX\r\nYlain"));
+    EXPECT_EQ(document.SelStart(), 5); // just after the inserted text
+    EXPECT_EQ(document.SelLength(), 0);
+    select(document, 4, 1);
+    EXPECT_EQ(document.SelAttributes().Color(), QColor(Qt::red));
+    EXPECT_TRUE(document.SelAttributes().Style().testFlag(FontStyle::Italic));
+    select(document, 6, 1);
+    EXPECT_FALSE(document.SelAttributes().Color().isValid());
+}
+
+TEST(RichDocumentSelection, TextTypedAtTheCaretTakesTheCharacterBefore)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("ab"));
+    select(document, 0, 1);
+    document.SelAttributes().SetStyle(FontStyle::Bold, true);
+    document.SetSelStart(1);
+    document.SetSelText(QStringLiteral("X"));
+    select(document, 1, 1);
+    EXPECT_TRUE(document.SelAttributes().Style().testFlag(FontStyle::Bold));
+}
+
+TEST(RichDocumentSelection, AttributesWithoutSelectionApplyToWhatIsTypedNext)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("ab"));
+    document.SetSelStart(1);
+    document.SelAttributes().SetColor(Qt::blue);
+    document.SetSelText(QStringLiteral("X"));
+    select(document, 1, 1);
+    EXPECT_EQ(document.SelAttributes().Color(), QColor(Qt::blue));
+    select(document, 0, 1);
+    EXPECT_FALSE(document.SelAttributes().Color().isValid());
+}
+
+TEST(RichDocumentSelection, EveryCharacterAttributeIsWrittenAndRead)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("0123456789"));
+    select(document, 2, 4);
+    auto attributes = document.SelAttributes();
+    attributes.SetName(QStringLiteral("Arial"));
+    attributes.SetSize(14);
+    attributes.SetColor(QColor(10, 20, 30));
+    attributes.SetBackColor(Qt::yellow);
+    attributes.SetStyle(FontStyle::Bold | FontStyle::Underline | FontStyle::StrikeOut);
+
+    for (const int position : {2, 5}) {
+        select(document, position, 1);
+        EXPECT_EQ(attributes.Name(), QStringLiteral("Arial"));
+        EXPECT_EQ(attributes.Size(), 14);
+        EXPECT_EQ(attributes.Color(), QColor(10, 20, 30));
+        EXPECT_EQ(attributes.BackColor(), QColor(Qt::yellow));
+        EXPECT_EQ(attributes.Style(),
+                  FontStyle::Bold | FontStyle::Underline | FontStyle::StrikeOut);
+    }
+    select(document, 6, 1);
+    EXPECT_EQ(attributes.Name(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(attributes.Size(), 8);
+    EXPECT_FALSE(attributes.BackColor().isValid());
+
+    // back to automatic colour and no highlight
+    select(document, 2, 4);
+    attributes.SetColor(QColor());
+    attributes.SetBackColor(QColor());
+    select(document, 3, 1);
+    EXPECT_FALSE(attributes.Color().isValid());
+    EXPECT_FALSE(attributes.BackColor().isValid());
+}
+
+TEST(RichDocumentSelection, OneStyleMemberChangesAloneOnEveryCharacter)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("abcd"));
+    select(document, 0, 2);
+    document.SelAttributes().SetStyle(FontStyle::Italic, true);
+    select(document, 0, 4);
+    document.SelAttributes().SetStyle(FontStyle::Bold, true);
+    select(document, 1, 1);
+    EXPECT_EQ(document.SelAttributes().Style(), FontStyle::Bold | FontStyle::Italic);
+    select(document, 3, 1);
+    EXPECT_EQ(document.SelAttributes().Style(), FontStyles(FontStyle::Bold));
+    select(document, 0, 4);
+    document.SelAttributes().SetStyle(FontStyle::Bold, false);
+    select(document, 1, 1);
+    EXPECT_EQ(document.SelAttributes().Style(), FontStyles(FontStyle::Italic));
+}
+
+TEST(RichDocumentParagraph, WritingAppliesToEveryLineTheSelectionTouches)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("one\r\ntwo\r\nthree\r\nfour"));
+    select(document, 5, 6); // from "wo" into "th"
+    document.Paragraph().SetAlignment(Alignment::Justify);
+    const Alignment expected[] = {Alignment::Left, Alignment::Justify, Alignment::Justify,
+                                  Alignment::Left};
+    for (int line = 0; line < 4; ++line) {
+        SCOPED_TRACE(line);
+        document.SetSelStart(document.FindText(linesOf(document)[line], 0, 100));
+        EXPECT_EQ(document.Paragraph().Alignment(), expected[line]);
+    }
+}
+
+TEST(RichDocumentParagraph, NumberingSetsTheLeftIndent)
+{
+    struct Case {
+        int indentBefore;
+        Numbering numbering;
+        int indentAfter;
+    };
+    const Case cases[] = {
+        {0, Numbering::Bullet, 10},  {4, Numbering::Arabic, 10}, {25, Numbering::Bullet, 25},
+        {25, Numbering::None, 0},    {10, Numbering::Arabic, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.indentBefore << " " << int(c.numbering));
+        RichDocument document;
+        document.SetText(QStringLiteral("item"));
+        document.Paragraph().SetLeftIndent(c.indentBefore);
+        document.Paragraph().SetNumbering(c.numbering);
+        EXPECT_EQ(document.Paragraph().Numbering(), c.numbering);
+        EXPECT_EQ(document.Paragraph().LeftIndent(), c.indentAfter);
+    }
+}
+
+TEST(RichDocumentParagraph, NumberingStartAndStyleAreKept)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("a\r\nb\r\nc"));
+    document.SelectAll();
+    document.Paragraph().SetNumbering(Numbering::Arabic);
+    document.Paragraph().SetNumberingStart(4);
+    document.Paragraph().SetNumberingStyle(NumberingStyle::Plain);
+    document.SetSelStart(4);
+    EXPECT_EQ(document.Paragraph().Numbering(), Numbering::Arabic);
+    EXPECT_EQ(document.Paragraph().NumberingStart(), 4);
+    EXPECT_EQ(document.Paragraph().NumberingStyle(), NumberingStyle::Plain);
+    document.SelectAll();
+    document.Paragraph().SetNumbering(Numbering::None);
+    EXPECT_EQ(document.Paragraph().Numbering(), Numbering::None);
+    EXPECT_EQ(document.Paragraph().LeftIndent(), 0);
+}
+
+TEST(RichDocumentCaret, CaretPosGivesColumnAndLineOfTheSelectionsEnd)
+{
+    struct Case {
+        int start;
+        int length;
+        QPoint caret;
+    };
+    const Case cases[] = {
+        {0, 0, {0, 0}}, {2, 0, {2, 0}}, {3, 0, {0, 1}}, {1, 4, {2, 1}}, {6, 0, {0, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << "+" << c.length);
+        RichDocument document;
+        document.SetText(QStringLiteral("ab\r\ncd\r\n"));
+        select(document, c.start, c.length);
+        EXPECT_EQ(document.CaretPos(), c.caret);
+    }
+}
+
+struct FindCase {
+    const char* text;
+    const char* search;
+    int start;
+    int length;
+    FindOptions options;
+    int expected;
+};
+
+TEST(RichDocumentFind, FindsWithinTheRangeWithItsOptions)
+{
+    const FindCase cases[] = {
+        {"xAB", "ab", 0, 10, {}, 1},
+        {"xab ab", "ab", 0, 10, FindOption::WholeWord, 4},
+        {"xAB", "ab", 0, 10, FindOption::MatchCase, -1},
+        {"xAB ab", "ab", 0, 10, FindOption::MatchCase, 4},
+        {"ab", "", 0, 10, {}, -1},
+        // the occurrence must lie entirely in [start, start + |length|]
+        {"xxab", "ab", 0, 3, {}, -1},
+        {"xxab", "ab", 0, 4, {}, 2},
+        {"xxab", "ab", 0, -4, {}, 2},
+        {"abxab", "ab", 1, 10, {}, 3},
+        {"ab", "ab", 5, 10, {}, -1},
+        {"ab", "ab", -1, 10, {}, -1},
+        // a CR LF in the search text matches a line break
+        {"ab\r\ncd", "b\r\nc", 0, 10, {}, 1},
+        // whole words end at line ends and at non-alphanumeric characters
+        {"é1ab\r\nab", "ab", 0, 20, FindOption::WholeWord, 5},
+        {"(ab)", "ab", 0, 20, FindOption::WholeWord, 1},
+        {"abc ab2 ab", "ab", 0, 20, FindOption::WholeWord, 8},
+        {"ÉCHO écho", "écho", 0, 20, {}, 0},
+    };
+    for (const FindCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " / " << c.search);
+        RichDocument document;
+        document.SetText(QString::fromUtf8(c.text));
+        EXPECT_EQ(document.FindText(QString::fromUtf8(c.search), c.start, c.length, c.options),
+                  c.expected);
+    }
+}
+
+TEST(RichDocumentFind, SeesChangesMadeThroughTheQtDocument)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("abc"));
+    ASSERT_EQ(document.FindText(QStringLiteral("z"), 0, 10), -1);
+    QTextCursor cursor(&document.document());
+    cursor.insertText(QStringLiteral("z")); // as an editor would
+    EXPECT_EQ(document.FindText(QStringLiteral("z"), 0, 10), 0);
+}
+
+class RichDocumentFiles : public testing::Test {
+protected:
+    QString path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
+
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(RichDocumentFiles, SaveThenLoadKeepsTextAndAttributes)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("Hémoglobine ≥ 12\r\nsecond\r\n"));
+    select(document, 0, 11);
+    document.SelAttributes().SetStyle(FontStyle::Bold, true);
+    document.SelAttributes().SetColor(QColor(200, 0, 0));
+    document.Paragraph().SetAlignment(Alignment::Center);
+    document.Lines().SaveToFile(path("doc.rtf"));
+
+    RichDocument loaded;
+    loaded.SetText(QStringLiteral("old content"));
+    loaded.Lines().LoadFromFile(path("doc.rtf"));
+    EXPECT_EQ(loaded.Text(), document.Text());
+    select(loaded, 0, 1);
+    EXPECT_EQ(loaded.SelAttributes().All(), document.SelAttributes().All());
+    EXPECT_EQ(loaded.Paragraph().Alignment(), Alignment::Center);
+    EXPECT_EQ(loaded.SelStart(), 0);
+}
+
+TEST_F(RichDocumentFiles, LoadingANonRtfFileGivesItsPlainText)
+{
+    writeFile(path("plain.txt"), "Cr\xe9\x61tinine\r\nligne 2");
+    RichDocument document;
+    document.Lines().LoadFromFile(path("plain.txt"));
+    EXPECT_EQ(linesOf(document), (QStringList{QStringLiteral("Créatinine"), "ligne 2"}));
+}
+
+TEST_F(RichDocumentFiles, UnreadableFileFailsAndKeepsTheContent)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("kept"));
+    for (const QString& bad : {path("missing.rtf"), dir_.path()}) {
+        SCOPED_TRACE(bad.toStdString());
+        try {
+            document.Lines().LoadFromFile(bad);
+            FAIL() << "no error";
+        } catch (const UserError& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("Erreur au chargement du flux"));
+        }
+        EXPECT_EQ(document.Text(), QStringLiteral("kept"));
+    }
+}
+
+TEST_F(RichDocumentFiles, RtfNestedTooDeepFailsAndKeepsTheContent)
+{
+    writeFile(path("deep.rtf"), "{\\rtf1 " + QByteArray(100000, '{') + "x");
+    RichDocument document;
+    document.SetText(QStringLiteral("kept"));
+    EXPECT_THROW(document.Lines().LoadFromFile(path("deep.rtf")), UserError);
+    EXPECT_EQ(document.Text(), QStringLiteral("kept"));
+}
+
+TEST_F(RichDocumentFiles, UnwritableTargetFailsWithTheSaveMessage)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("new"));
+    for (const QString& bad : {path("no/such/folder/doc.rtf"), dir_.path()}) {
+        SCOPED_TRACE(bad.toStdString());
+        try {
+            document.Lines().SaveToFile(bad);
+            FAIL() << "no error";
+        } catch (const UserError& error) {
+            EXPECT_EQ(error.message(), QStringLiteral("Erreur à l'enregistrement du flux"));
+        }
+    }
+}
+
+TEST_F(RichDocumentFiles, SaveToStreamWritesRtfOrFails)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("stream"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    document.Lines().SaveToStream(buffer);
+    EXPECT_TRUE(bytes.startsWith("{\\rtf1"));
+    EXPECT_TRUE(bytes.contains("stream"));
+
+    QBuffer closed;
+    try {
+        document.Lines().SaveToStream(closed);
+        FAIL() << "no error";
+    } catch (const UserError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Erreur à l'enregistrement du flux"));
+    }
+}
+
+} // namespace
+} // namespace tavelorn

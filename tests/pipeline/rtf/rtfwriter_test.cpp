@@ -1,0 +1,138 @@
+#include "pipeline/richdocument.h"
+#include "pipeline/rtf/rtfreader.h"
+#include "pipeline/rtf/rtfwriter.h"
+
+#include <QTextBlock>
+
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+namespace tavelorn::rtf {
+namespace {
+
+void select(RichDocument& document, int start, int length)
+{
+    document.SetSelStart(start);
+    document.SetSelLength(length);
+}
+
+struct Run {
+    QString text;
+    CharAttributes attributes;
+    bool operator==(const Run&) const = default;
+};
+
+struct Paragraph {
+    ParagraphAttributes attributes;
+    std::vector<Run> runs;
+    bool operator==(const Paragraph&) const = default;
+};
+
+std::vector<Paragraph> paragraphsOf(const QTextDocument& document)
+{
+    std::vector<Paragraph> paragraphs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        Paragraph paragraph{paragraphAttributes(block), {}};
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            paragraph.runs.push_back(
+                {it.fragment().text(), charAttributes(it.fragment().charFormat(), document)});
+        paragraphs.push_back(paragraph);
+    }
+    return paragraphs;
+}
+
+// A document with every attribute the model knows, on several lines.
+void fillWithEveryAttribute(RichDocument& document)
+{
+    document.SetText(QStringLiteral("Titre centré\r\nGlycémie ≥ 1,10 g/l αβγ 😀\r\n"
+                                    "point un\r\npoint deux\r\nnuméro\r\nretrait\r\n\r\n"
+                                    "braces {x} and \\ back\ttab"));
+    const auto style = [&](int start, int length, auto&& apply) {
+        select(document, start, length);
+        apply(document.SelAttributes());
+    };
+    style(0, 5, [](auto a) { a.SetStyle(FontStyle::Bold | FontStyle::Underline); });
+    style(6, 6, [](auto a) { a.SetName(QStringLiteral("Courier New")); });
+    style(13, 8, [](auto a) { a.SetColor(QColor(192, 0, 0)); });
+    style(22, 4, [](auto a) { a.SetBackColor(QColor(255, 255, 0)); });
+    style(26, 4, [](auto a) { a.SetSize(15); });
+    style(31, 3, [](auto a) { a.SetStyle(FontStyle::Italic | FontStyle::StrikeOut); });
+    select(document, 0, 1);
+    document.Paragraph().SetAlignment(Alignment::Center);
+    select(document, 44, 12);
+    document.Paragraph().SetNumbering(Numbering::Bullet);
+    select(document, 64, 1);
+    document.Paragraph().SetNumbering(Numbering::Arabic);
+    document.Paragraph().SetNumberingStart(7);
+    document.Paragraph().SetNumberingStyle(NumberingStyle::Parenthesis);
+    document.Paragraph().SetAlignment(Alignment::Justify);
+    select(document, 71, 1);
+    document.Paragraph().SetLeftIndent(36);
+    document.Paragraph().SetAlignment(Alignment::Right);
+}
+
+TEST(RtfWriter, WhatIsWrittenReadsBackIdentically)
+{
+    RichDocument document;
+    fillWithEveryAttribute(document);
+    const QByteArray rtf = write(document.document());
+
+    QTextDocument reread;
+    read(rtf, reread);
+    EXPECT_EQ(paragraphsOf(reread), paragraphsOf(document.document()));
+    EXPECT_EQ(reread.toRawText(), document.document().toRawText());
+}
+
+TEST(RtfWriter, WritesWindows1252AndUnicodeEscapesWithTables)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("é€œ ≥α😀"));
+    document.SelectAll();
+    document.SelAttributes().SetColor(QColor(1, 2, 3));
+    const QByteArray rtf = write(document.document());
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0"));
+    EXPECT_TRUE(rtf.contains("{\\fonttbl{\\f0\\fnil\\fcharset0 Tahoma;}}"));
+    EXPECT_TRUE(rtf.contains("{\\colortbl ;\\red1\\green2\\blue3;}"));
+    EXPECT_TRUE(rtf.contains("\\'e9\\'80\\'9c "));
+    EXPECT_TRUE(rtf.contains("\\u8805?\\u945?\\u-10179?\\u-8704?"));
+    for (const char c : rtf)
+        EXPECT_LT(static_cast<unsigned char>(c), 0x80) << "RTF is 7-bit";
+}
+
+TEST(RtfWriter, ListsAreWrittenTheOldWayWithVisibleMarkers)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("one\r\ntwo\r\nthree"));
+    select(document, 0, 5);
+    document.Paragraph().SetNumbering(Numbering::Arabic);
+    document.Paragraph().SetNumberingStyle(NumberingStyle::Period);
+    document.SetSelStart(9);
+    document.Paragraph().SetNumbering(Numbering::Bullet);
+    const QByteArray rtf = write(document.document());
+    EXPECT_TRUE(rtf.contains("{\\pntext\\f0 1.\\tab}{\\*\\pn\\pnlvlbody"));
+    EXPECT_TRUE(rtf.contains("{\\pntext\\f0 2.\\tab}"));
+    EXPECT_TRUE(rtf.contains("\\pnlvlblt"));
+    EXPECT_TRUE(rtf.contains("\\fcharset2 Symbol;"));
+}
+
+TEST(RtfWriter, WritesOnlyTheGivenRange)
+{
+    RichDocument document;
+    document.SetText(QStringLiteral("abc\r\ndef\r\nghi"));
+    select(document, 1, 5); // "bc", break, "de"
+    QTextDocument part;
+    read(document.SelectionRtf(), part);
+    EXPECT_EQ(part.toRawText(), QStringLiteral("bc\u2029de"));
+}
+
+TEST(RtfWriter, EmptyDocumentIsValidRtf)
+{
+    const RichDocument document;
+    QTextDocument reread;
+    read(write(document.document()), reread);
+    EXPECT_TRUE(reread.isEmpty());
+}
+
+} // namespace
+} // namespace tavelorn::rtf

@@ -1,0 +1,54 @@
+#include "pipeline/textutils.h"
+
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+namespace tavelorn {
+namespace {
+
+struct TextBetweenCase {
+    const char* text;
+    const char* opening;
+    const char* closing;
+    bool withTags;
+    const char* expected;
+};
+
+TEST(TextBetween, FindsTheFirstTaggedPassage)
+{
+    const TextBetweenCase cases[] = {
+        {"a <b> c <d>", "<", ">", true, "<b>"},
+        {"a <b> c <d>", "<", ">", false, "b"},
+        {"a <> b", "<", ">", true, ""},
+        {"a < b", "<", ">", true, ""},
+        {"x>a<b", "<", ">", true, ""},
+        {"a < b <c>", "<", ">", true, "< b <c>"},
+        {"<a\r\nb>", "<", ">", true, "<a\r\nb>"},
+        {"<a\r\n\r\nb>", "<", ">", true, ""},
+        {"<a\r\n\r\nb>", "<", ">", false, ""},
+        {"no tags here", "[", "]", false, ""},
+        // the closing tag may not overlap the opening one
+        {"x<<y", "<<", "<", false, ""},
+        {"**FIN** body **FIN**", "**FIN**", "**FIN**", false, " body "},
+        // exact, case-sensitive
+        {"<TAG>x</TAG>", "<tag>", "</tag>", false, ""},
+    };
+    for (const TextBetweenCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TextBetween(QString::fromUtf8(c.text), QString::fromUtf8(c.opening),
+                              QString::fromUtf8(c.closing), c.withTags),
+                  QString::fromUtf8(c.expected));
+    }
+}
+
+TEST(RepeatChar, RepeatsOrGivesNothing)
+{
+    EXPECT_EQ(RepeatChar(70, u'-'), QString(70, u'-'));
+    EXPECT_EQ(RepeatChar(1, u'*'), QStringLiteral("*"));
+    EXPECT_TRUE(RepeatChar(0, u'-').isEmpty());
+    EXPECT_TRUE(RepeatChar(-5, u'-').isEmpty());
+}
+
+} // namespace
+} // namespace tavelorn
