@@ -2,7 +2,6 @@
 // once per line, replaced by a longer one.
 #include "labreport.h"
 #include "linecounts.h"
-
 #include "pipeline/documentutils.h"
 #include "pipeline/richdocument.h"
 
@@ -17,8 +16,7 @@ const QString replacement = QStringLiteral("éprouvette");
 
 // The report's lines with the tube named once in each, at the start or at the end, in either
 // letter case.
-QString reportWithTubes(int lines)
-{
+QString reportWithTubes(int lines) {
     bench::Random random(2);
     QStringList text = bench::labReportLines(lines);
     for (QString& line : text) {
@@ -31,8 +29,7 @@ QString reportWithTubes(int lines)
     return text.join(u'\n') + u'\n';
 }
 
-void BM_ReplaceAll(benchmark::State& state)
-{
+void BM_ReplaceAll(benchmark::State& state) {
     const int lines = int(state.range(0));
     const QString text = reportWithTubes(lines);
     if (text.count(searched, Qt::CaseInsensitive) != lines) {

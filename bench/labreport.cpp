@@ -4,7 +4,6 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
-
 #include <algorithm>
 #include <array>
 
@@ -39,19 +38,16 @@ const std::array<QString, 12> lineTemplates = {
 };
 
 // A decimal number written the French way, with two decimals.
-QString decimal(int hundredths)
-{
+QString decimal(int hundredths) {
     return QStringLiteral("%1,%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QChar(u'0'));
 }
 
-CharAttributes body()
-{
+CharAttributes body() {
     return {QStringLiteral("Tahoma"), 8, {}, {}, {}};
 }
 
 // Most text stays in the body font; the rest is what technicians emphasise by hand.
-CharAttributes runAttributes(Random& random)
-{
+CharAttributes runAttributes(Random& random) {
     CharAttributes attributes = body();
     const int pick = random.below(100);
     if (pick < 55)
@@ -81,8 +77,7 @@ CharAttributes runAttributes(Random& random)
 }
 
 // Groups of one to six words, each with its own attributes.
-void insertRuns(DocumentBuilder& builder, const QString& line, Random& random)
-{
+void insertRuns(DocumentBuilder& builder, const QString& line, Random& random) {
     const QStringList words = line.split(u' ');
     qsizetype i = 0;
     while (i < words.size()) {
@@ -97,15 +92,13 @@ void insertRuns(DocumentBuilder& builder, const QString& line, Random& random)
 
 } // namespace
 
-QString labReportLine(Random& random)
-{
+QString labReportLine(Random& random) {
     const QString& pattern = lineTemplates[random.below(int(lineTemplates.size()))];
     return pattern.arg(QString::number(1 + random.below(9999)), decimal(random.below(10000)),
                        decimal(random.below(1000)));
 }
 
-QStringList labReportLines(int count, std::uint32_t seed)
-{
+QStringList labReportLines(int count, std::uint32_t seed) {
     Random random(seed);
     QStringList lines;
     lines.reserve(count);
@@ -114,8 +107,7 @@ QStringList labReportLines(int count, std::uint32_t seed)
     return lines;
 }
 
-void fillLabReport(QTextDocument& document, int paragraphs, std::uint32_t seed)
-{
+void fillLabReport(QTextDocument& document, int paragraphs, std::uint32_t seed) {
     Random random(seed);
     DocumentBuilder builder{QTextCursor(&document)};
     ParagraphAttributes list;

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <cstdint>
 #include <random>
 
@@ -14,9 +13,7 @@ namespace tavelorn::bench {
 class Random {
 public:
     explicit Random(std::uint32_t seed)
-        : engine_(seed)
-    {
-    }
+        : engine_(seed) {}
 
     /// A number from 0 to bound - 1.
     int below(int bound) { return static_cast<int>(engine_() % static_cast<unsigned>(bound)); }

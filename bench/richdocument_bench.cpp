@@ -1,11 +1,9 @@
 // Searching a plain lab report of 1,000 to 100,000 lines with RichDocument::FindText.
 #include "labreport.h"
 #include "linecounts.h"
-
 #include "pipeline/richdocument.h"
 
 #include <QTextBlock>
-
 #include <benchmark/benchmark.h>
 
 namespace tavelorn {
@@ -18,15 +16,13 @@ const QString lastLineWord = QStringLiteral("hyperkaliémie");
 // finds and rejects it on about one line in three.
 const QString wholeWord = QStringLiteral("contrôle");
 
-void loadReport(RichDocument& document, int lines)
-{
+void loadReport(RichDocument& document, int lines) {
     QStringList text = bench::labReportLines(lines);
     text.back() += QStringLiteral(" Conclusion : hyperkaliémie modérée, contrôle à refaire.");
     document.Lines().Assign(text);
 }
 
-void setFigures(benchmark::State& state, const RichDocument& document, int found)
-{
+void setFigures(benchmark::State& state, const RichDocument& document, int found) {
     if (found < 0 || document.document().findBlock(found).blockNumber() != state.range(0) - 1)
         state.SkipWithError("the word was not found on the last line");
     state.counters["chars"] = benchmark::Counter(double(document.document().characterCount()),
@@ -36,8 +32,7 @@ void setFigures(benchmark::State& state, const RichDocument& document, int found
 
 // The search as it runs again and again (Find next, Replace all): the plain text was made by
 // an earlier search and is still valid.
-void BM_FindText(benchmark::State& state, const QString& word, FindOptions options)
-{
+void BM_FindText(benchmark::State& state, const QString& word, FindOptions options) {
     RichDocument document;
     loadReport(document, int(state.range(0)));
     const int bound = int(document.Text().size());
@@ -52,8 +47,7 @@ void BM_FindText(benchmark::State& state, const QString& word, FindOptions optio
 // The first search after the user has typed: the document's plain text is made again before
 // the search. The typing itself (one character replaced at the start) is not timed; it costs
 // little and does not depend on the search.
-void BM_FindTextAfterChange(benchmark::State& state, const QString& word, FindOptions options)
-{
+void BM_FindTextAfterChange(benchmark::State& state, const QString& word, FindOptions options) {
     RichDocument document;
     loadReport(document, int(state.range(0)));
     const int bound = int(document.Text().size());

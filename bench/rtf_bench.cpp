@@ -1,14 +1,12 @@
 // Reading and writing the RTF of a formatted lab report of about 5 MB, and of 1 MB to see how
 // the time grows with the size.
 #include "labreport.h"
-
 #include "pipeline/rtf/rtfreader.h"
 #include "pipeline/rtf/rtfwriter.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
-
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -25,8 +23,7 @@ struct Report {
 
 // Built once per size and shared by the reading and writing benchmarks: building the 5 MB
 // document takes about as long as reading it.
-const Report& report(int megabytes)
-{
+const Report& report(int megabytes) {
     static std::map<int, Report> reports;
     auto it = reports.find(megabytes);
     if (it != reports.end())
@@ -49,8 +46,7 @@ const Report& report(int megabytes)
     return reports.emplace(megabytes, std::move(made)).first->second;
 }
 
-void setFigures(benchmark::State& state, const Report& source)
-{
+void setFigures(benchmark::State& state, const Report& source) {
     state.SetBytesProcessed(state.iterations() * source.rtf.size());
     state.SetComplexityN(source.rtf.size());
     state.SetLabel(QStringLiteral("%1 MB of RTF, %2 paragraphs")
@@ -59,8 +55,7 @@ void setFigures(benchmark::State& state, const Report& source)
                        .toStdString());
 }
 
-void BM_RtfRead(benchmark::State& state)
-{
+void BM_RtfRead(benchmark::State& state) {
     const Report& source = report(int(state.range(0)));
     int characters = 0;
     for (auto _ : state) {
@@ -78,10 +73,33 @@ void BM_RtfRead(benchmark::State& state)
         state.SkipWithError("the document read back has another length");
     setFigures(state, source);
 }
+
+void BM_RtfReadExperiment(benchmark::State& state)
+{
+    const Report& source = report(int(state.range(0)));
+    const int mode = int(state.range(1));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto document = std::make_unique<QTextDocument>();
+        if (mode & 2)
+            document->setUndoRedoEnabled(false);
+        QTextCursor block(document.get());
+        if (mode & 1)
+            block.beginEditBlock();
+        state.ResumeTiming();
+        rtf::read(source.rtf, *document);
+        if (mode & 1)
+            block.endEditBlock();
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+    setFigures(state, source);
+}
+BENCHMARK(BM_RtfReadExperiment)->Args({5, 0})->Args({5, 1})->Args({5, 2})->Args({5, 3})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RtfRead)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-void BM_RtfWrite(benchmark::State& state)
-{
+void BM_RtfWrite(benchmark::State& state) {
     const Report& source = report(int(state.range(0)));
     for (auto _ : state) {
         const QByteArray rtf = rtf::write(*source.document);

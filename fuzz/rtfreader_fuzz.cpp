@@ -5,17 +5,14 @@
 #include "pipeline/rtf/rtfwriter.h"
 
 #include <QTextDocument>
-
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static tavelorn::HeadlessApplication app(*argc, *argv);
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tavelorn;
     const QByteArrayView input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QTextDocument first;

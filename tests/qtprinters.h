@@ -3,15 +3,12 @@
 // Lets GoogleTest show Qt values readably in failure messages.
 #include <QByteArray>
 #include <QString>
-
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* out)
-{
+inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
-inline void PrintTo(const QByteArray& bytes, std::ostream* out)
-{
+inline void PrintTo(const QByteArray& bytes, std::ostream* out) {
     *out << '"' << bytes.toStdString() << '"';
 }

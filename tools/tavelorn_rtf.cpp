@@ -13,13 +13,11 @@ using namespace tavelorn;
 
 namespace {
 
-QString colorName(const QColor& color)
-{
+QString colorName(const QColor& color) {
     return color.isValid() ? color.name() : QStringLiteral("auto");
 }
 
-QString describe(const ParagraphAttributes& p)
-{
+QString describe(const ParagraphAttributes& p) {
     static const char* alignments[] = {"left", "right", "center", "justify"};
     static const char* numberings[] = {"none", "bullet", "arabic"};
     static const char* styles[] = {"plain", "period", "parenthesis"};
@@ -34,8 +32,7 @@ QString describe(const ParagraphAttributes& p)
     return text;
 }
 
-QString describe(const CharAttributes& c)
-{
+QString describe(const CharAttributes& c) {
     QString style;
     style += QLatin1String(c.style & FontStyle::Bold ? "B" : "");
     style += QLatin1String(c.style & FontStyle::Italic ? "I" : "");
@@ -44,18 +41,17 @@ QString describe(const CharAttributes& c)
     return QStringLiteral("\"%1\" %2pt color=%3 back=%4 style=%5")
         .arg(c.name)
         .arg(c.size)
-        .arg(colorName(c.color), colorName(c.backColor), style.isEmpty() ? QStringLiteral("-") : style);
+        .arg(colorName(c.color), colorName(c.backColor),
+             style.isEmpty() ? QStringLiteral("-") : style);
 }
 
-void printText(RichDocument& document, QTextStream& out)
-{
+void printText(RichDocument& document, QTextStream& out) {
     auto lines = document.Lines();
     for (int i = 0; i < lines.Count(); ++i)
         out << lines[i] << '\n';
 }
 
-void printDump(const RichDocument& document, QTextStream& out)
-{
+void printDump(const RichDocument& document, QTextStream& out) {
     const QTextDocument& text = document.document();
     for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
         out << "paragraph " << block.blockNumber() << ": " << describe(paragraphAttributes(block))
@@ -68,16 +64,14 @@ void printDump(const RichDocument& document, QTextStream& out)
     }
 }
 
-int usage(QTextStream& err)
-{
+int usage(QTextStream& err) {
     err << "usage: tavelorn-rtf text FILE | dump FILE | roundtrip IN OUT\n";
     return 2;
 }
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     tavelorn::HeadlessApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -4,8 +4,7 @@ namespace tavelorn {
 
 namespace {
 
-int& withOffscreenPlatform(int& argc)
-{
+int& withOffscreenPlatform(int& argc) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return argc;
@@ -14,8 +13,6 @@ int& withOffscreenPlatform(int& argc)
 } // namespace
 
 HeadlessApplication::HeadlessApplication(int& argc, char** argv)
-    : QGuiApplication(withOffscreenPlatform(argc), argv)
-{
-}
+    : QGuiApplication(withOffscreenPlatform(argc), argv) {}
 
 } // namespace tavelorn

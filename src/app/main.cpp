@@ -7,8 +7,7 @@
 
 #include <QTextStream>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     tavelorn::HeadlessApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -6,13 +6,11 @@
 
 namespace tavelorn {
 
-void CopyToClipboard(const RichDocument& document, Clipboard& clipboard)
-{
+void CopyToClipboard(const RichDocument& document, Clipboard& clipboard) {
     clipboard.write(document.SelectionRtf(), document.SelectionPlainText());
 }
 
-void PasteFromClipboard(RichDocument& document, const Clipboard& clipboard)
-{
+void PasteFromClipboard(RichDocument& document, const Clipboard& clipboard) {
     const ClipboardContent content = clipboard.read();
     if (rtf::looksLikeRtf(content.rtf)) {
         try {

@@ -6,14 +6,12 @@
 namespace tavelorn {
 
 BusyCursor::BusyCursor()
-    : shown_(qGuiApp != nullptr)
-{
+    : shown_(qGuiApp != nullptr) {
     if (shown_)
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
 
-BusyCursor::~BusyCursor()
-{
+BusyCursor::~BusyCursor() {
     if (shown_)
         QGuiApplication::restoreOverrideCursor();
 }

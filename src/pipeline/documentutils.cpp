@@ -9,8 +9,7 @@
 
 namespace tavelorn {
 
-void ReplaceAll(RichDocument& document, const QString& search, const QString& replacement)
-{
+void ReplaceAll(RichDocument& document, const QString& search, const QString& replacement) {
     if (search.isEmpty())
         return;
     BusyCursor busy;
@@ -41,8 +40,7 @@ void ReplaceAll(RichDocument& document, const QString& search, const QString& re
     document.EndUpdate();
 }
 
-void AppendRichText(const RichDocument& source, RichDocument& target)
-{
+void AppendRichText(const RichDocument& source, RichDocument& target) {
     try {
         target.ReplaceSelectionWithRtf(source.Rtf(), true);
     } catch (const rtf::ReadError&) {
@@ -50,15 +48,13 @@ void AppendRichText(const RichDocument& source, RichDocument& target)
     }
 }
 
-void DeleteTrailingEmptyLines(RichDocument& document)
-{
+void DeleteTrailingEmptyLines(RichDocument& document) {
     auto lines = document.Lines();
     for (int i = lines.Count() - 1; i >= 1 && lines[i].isEmpty(); --i)
         lines.Delete(i);
 }
 
-void MoveToTop(RichDocument& document)
-{
+void MoveToTop(RichDocument& document) {
     document.SetSelStart(0);
     Q_EMIT document.caretVisibilityRequested();
 }

@@ -4,8 +4,7 @@
 
 namespace tavelorn {
 
-void FillFontList(FontList& list, FontSource source)
-{
+void FillFontList(FontList& list, FontSource source) {
     Q_UNUSED(source);
     list.items = QFontDatabase::families();
     list.text = QStringLiteral("Arial");

@@ -18,16 +18,14 @@ const QString loadError = QStringLiteral("Erreur au chargement du flux");
 const QString saveError = QStringLiteral("Erreur à l'enregistrement du flux");
 
 // Every kind of line end becomes the one '\n' that starts a new block.
-QString withBlockBreaks(const QString& text)
-{
+QString withBlockBreaks(const QString& text) {
     QString result = text;
     result.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     result.replace(u'\r', u'\n');
     return result;
 }
 
-QFont qtFont(const CharAttributes& attributes)
-{
+QFont qtFont(const CharAttributes& attributes) {
     QFont font(attributes.name);
     font.setPointSizeF(attributes.size);
     font.setBold(attributes.style.testFlag(FontStyle::Bold));
@@ -41,16 +39,13 @@ QFont qtFont(const CharAttributes& attributes)
 
 RichDocument::RichDocument(QObject* parent)
     : QObject(parent)
-    , cursor_(&document_)
-{
+    , cursor_(&document_) {
     SetFont(CharAttributes{QStringLiteral("Tahoma"), 8, {}, {}, {}});
     // Typing in an editor changes the text without passing through this class.
-    connect(&document_, &QTextDocument::contentsChanged, this,
-            [this] { plainTextValid_ = false; });
+    connect(&document_, &QTextDocument::contentsChanged, this, [this] { plainTextValid_ = false; });
 }
 
-const QString& RichDocument::plainText() const
-{
+const QString& RichDocument::plainText() const {
     if (!plainTextValid_) {
         plainText_ = document_.toRawText();
         plainText_.replace(QChar::ParagraphSeparator, u'\n');
@@ -59,15 +54,13 @@ const QString& RichDocument::plainText() const
     return plainText_;
 }
 
-QString RichDocument::Text() const
-{
+QString RichDocument::Text() const {
     QString text = plainText();
     text.replace(u'\n', QLatin1String("\r\n"));
     return text;
 }
 
-void RichDocument::SetText(const QString& text)
-{
+void RichDocument::SetText(const QString& text) {
     QTextCursor cursor(&document_);
     cursor.beginEditBlock();
     removeAll();
@@ -76,40 +69,41 @@ void RichDocument::SetText(const QString& text)
     SetSelStart(0);
 }
 
-void RichDocument::Clear()
-{
+void RichDocument::Clear() {
     removeAll();
     SetSelStart(0);
 }
 
-void RichDocument::SelectAll()
-{
+void RichDocument::SelectAll() {
     QTextCursor cursor(&document_);
     cursor.setPosition(endPosition(), QTextCursor::KeepAnchor);
     setCursor(cursor);
 }
 
-RichDocument::LineList RichDocument::Lines() { return LineList(*this); }
+RichDocument::LineList RichDocument::Lines() {
+    return LineList(*this);
+}
 
-int RichDocument::LineCount() const
-{
+int RichDocument::LineCount() const {
     const bool lastLineEmpty = document_.lastBlock().length() == 1;
     return document_.blockCount() - (lastLineEmpty ? 1 : 0);
 }
 
-int RichDocument::SelStart() const { return cursor_.selectionStart(); }
+int RichDocument::SelStart() const {
+    return cursor_.selectionStart();
+}
 
-void RichDocument::SetSelStart(int position)
-{
+void RichDocument::SetSelStart(int position) {
     QTextCursor cursor(&document_);
     cursor.setPosition(std::clamp(position, 0, endPosition()));
     setCursor(cursor);
 }
 
-int RichDocument::SelLength() const { return cursor_.selectionEnd() - cursor_.selectionStart(); }
+int RichDocument::SelLength() const {
+    return cursor_.selectionEnd() - cursor_.selectionStart();
+}
 
-void RichDocument::SetSelLength(int length)
-{
+void RichDocument::SetSelLength(int length) {
     const int start = SelStart();
     QTextCursor cursor(&document_);
     cursor.setPosition(start);
@@ -119,43 +113,39 @@ void RichDocument::SetSelLength(int length)
     Q_EMIT caretVisibilityRequested();
 }
 
-QString RichDocument::SelText() const
-{
+QString RichDocument::SelText() const {
     QString text = cursor_.selectedText();
     text.replace(QChar::ParagraphSeparator, u'\r');
     return text;
 }
 
-void RichDocument::SetSelText(const QString& text)
-{
+void RichDocument::SetSelText(const QString& text) {
     QTextCursor cursor = cursor_;
     insertPlainText(cursor, text, insertionFormat());
     setCursor(cursor);
 }
 
-RichDocument::SelectionAttributes RichDocument::SelAttributes()
-{
+RichDocument::SelectionAttributes RichDocument::SelAttributes() {
     return SelectionAttributes(*this);
 }
 
-RichDocument::ParagraphFormat RichDocument::Paragraph() { return ParagraphFormat(*this); }
+RichDocument::ParagraphFormat RichDocument::Paragraph() {
+    return ParagraphFormat(*this);
+}
 
-QPoint RichDocument::CaretPos() const
-{
+QPoint RichDocument::CaretPos() const {
     const QTextBlock block = cursor_.block();
     return {cursor_.position() - block.position(), block.blockNumber()};
 }
 
-int RichDocument::FindText(const QString& text, int start, int length,
-                           FindOptions options) const
-{
+int RichDocument::FindText(const QString& text, int start, int length, FindOptions options) const {
     const QString& content = plainText();
     if (text.isEmpty() || start < 0 || start > content.size())
         return -1;
     QString needle = text;
     needle.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    const qsizetype end = std::min<qsizetype>(qsizetype(start) + std::abs(qsizetype(length)),
-                                              content.size());
+    const qsizetype end =
+        std::min<qsizetype>(qsizetype(start) + std::abs(qsizetype(length)), content.size());
     const Qt::CaseSensitivity sensitivity =
         options & FindOption::MatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
     const auto isWordCharacter = [&content](qsizetype i) {
@@ -171,29 +161,27 @@ int RichDocument::FindText(const QString& text, int start, int length,
     return -1;
 }
 
-void RichDocument::SetFont(const CharAttributes& font)
-{
+void RichDocument::SetFont(const CharAttributes& font) {
     font_ = font;
     font_.backColor = QColor();
     document_.setDefaultFont(qtFont(font_));
 }
 
-QByteArray RichDocument::Rtf() const { return rtf::write(document_); }
+QByteArray RichDocument::Rtf() const {
+    return rtf::write(document_);
+}
 
-QByteArray RichDocument::SelectionRtf() const
-{
+QByteArray RichDocument::SelectionRtf() const {
     return rtf::write(document_, cursor_.selectionStart(), cursor_.selectionEnd());
 }
 
-QString RichDocument::SelectionPlainText() const
-{
+QString RichDocument::SelectionPlainText() const {
     QString text = cursor_.selectedText();
     text.replace(QChar::ParagraphSeparator, u'\n');
     return text;
 }
 
-void RichDocument::ReplaceSelectionWithRtf(QByteArrayView rtf, bool breakAfterLast)
-{
+void RichDocument::ReplaceSelectionWithRtf(QByteArrayView rtf, bool breakAfterLast) {
     QTextDocument source;
     rtf::read(rtf, source); // fails before anything here has changed
     QTextCursor cursor = cursor_;
@@ -206,14 +194,19 @@ void RichDocument::ReplaceSelectionWithRtf(QByteArrayView rtf, bool breakAfterLa
     setCursor(builder.cursor());
 }
 
-void RichDocument::BeginUpdate() { QTextCursor(&document_).beginEditBlock(); }
+void RichDocument::BeginUpdate() {
+    QTextCursor(&document_).beginEditBlock();
+}
 
-void RichDocument::EndUpdate() { QTextCursor(&document_).endEditBlock(); }
+void RichDocument::EndUpdate() {
+    QTextCursor(&document_).endEditBlock();
+}
 
-QTextCharFormat RichDocument::defaultFormat() const { return toCharFormat(font_); }
+QTextCharFormat RichDocument::defaultFormat() const {
+    return toCharFormat(font_);
+}
 
-QTextCharFormat RichDocument::formatAt(int position) const
-{
+QTextCharFormat RichDocument::formatAt(int position) const {
     const QTextBlock block = document_.findBlock(position);
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         if (it.fragment().contains(position))
@@ -223,8 +216,7 @@ QTextCharFormat RichDocument::formatAt(int position) const
 }
 
 // The format that text written at the selection takes.
-QTextCharFormat RichDocument::insertionFormat() const
-{
+QTextCharFormat RichDocument::insertionFormat() const {
     if (cursor_.hasSelection())
         return formatAt(cursor_.selectionStart());
     if (document_.isEmpty())
@@ -232,14 +224,12 @@ QTextCharFormat RichDocument::insertionFormat() const
     return cursor_.charFormat();
 }
 
-void RichDocument::setCursor(const QTextCursor& cursor)
-{
+void RichDocument::setCursor(const QTextCursor& cursor) {
     cursor_ = cursor;
     Q_EMIT selectionChanged();
 }
 
-void RichDocument::removeAll()
-{
+void RichDocument::removeAll() {
     QTextCursor cursor(&document_);
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
@@ -251,14 +241,12 @@ void RichDocument::removeAll()
 }
 
 void RichDocument::insertPlainText(QTextCursor& cursor, const QString& text,
-                                   const QTextCharFormat& format)
-{
+                                   const QTextCharFormat& format) {
     cursor.insertText(withBlockBreaks(text), format);
     plainTextValid_ = false;
 }
 
-void RichDocument::changeSelectionFormat(const std::function<void(QTextCharFormat&)>& change)
-{
+void RichDocument::changeSelectionFormat(const std::function<void(QTextCharFormat&)>& change) {
     if (!cursor_.hasSelection()) {
         QTextCharFormat format = insertionFormat();
         change(format);
@@ -296,8 +284,7 @@ void RichDocument::changeSelectionFormat(const std::function<void(QTextCharForma
     cursor.endEditBlock();
 }
 
-void RichDocument::changeParagraphs(const std::function<void(ParagraphAttributes&)>& change)
-{
+void RichDocument::changeParagraphs(const std::function<void(ParagraphAttributes&)>& change) {
     const int start = cursor_.selectionStart();
     const int last = cursor_.hasSelection() ? cursor_.selectionEnd() - 1 : start;
     const QTextBlock lastBlock = document_.findBlock(last);
@@ -312,27 +299,23 @@ void RichDocument::changeParagraphs(const std::function<void(ParagraphAttributes
     QTextCursor(&document_).endEditBlock();
 }
 
-CharAttributes RichDocument::selectionAttributes() const
-{
+CharAttributes RichDocument::selectionAttributes() const {
     return charAttributes(insertionFormat(), document_);
 }
 
-ParagraphAttributes RichDocument::paragraphAttributes() const
-{
+ParagraphAttributes RichDocument::paragraphAttributes() const {
     return tavelorn::paragraphAttributes(document_.findBlock(cursor_.selectionStart()));
 }
 
 // Lines
 
-QString RichDocument::LineList::operator[](int index) const
-{
+QString RichDocument::LineList::operator[](int index) const {
     if (index < 0 || index >= Count())
         return {};
     return document_.document_.findBlockByNumber(index).text();
 }
 
-void RichDocument::LineList::Delete(int index)
-{
+void RichDocument::LineList::Delete(int index) {
     if (index < 0 || index >= Count())
         return;
     QTextDocument& document = document_.document_;
@@ -364,8 +347,7 @@ void RichDocument::LineList::Delete(int index)
     document_.SetSelStart(lineStart);
 }
 
-void RichDocument::LineList::Add(const QString& line)
-{
+void RichDocument::LineList::Add(const QString& line) {
     QTextDocument& document = document_.document_;
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
@@ -385,16 +367,14 @@ void RichDocument::LineList::Add(const QString& line)
     document_.SetSelStart(cursor.position());
 }
 
-void RichDocument::LineList::Assign(const QStringList& lines)
-{
+void RichDocument::LineList::Assign(const QStringList& lines) {
     if (lines.isEmpty())
         document_.Clear();
     else
         document_.SetText(lines.join(u'\n') + u'\n');
 }
 
-void RichDocument::LineList::LoadFromFile(const QString& path)
-{
+void RichDocument::LineList::LoadFromFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw UserError(loadError);
@@ -420,16 +400,14 @@ void RichDocument::LineList::LoadFromFile(const QString& path)
     document_.SetSelStart(0);
 }
 
-void RichDocument::LineList::SaveToFile(const QString& path) const
-{
+void RichDocument::LineList::SaveToFile(const QString& path) const {
     QSaveFile file(path);
     const QByteArray rtf = document_.Rtf();
     if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size() || !file.commit())
         throw UserError(saveError);
 }
 
-void RichDocument::LineList::SaveToStream(QIODevice& stream) const
-{
+void RichDocument::LineList::SaveToStream(QIODevice& stream) const {
     const QByteArray rtf = document_.Rtf();
     if (stream.write(rtf) != rtf.size())
         throw UserError(saveError);
@@ -437,33 +415,27 @@ void RichDocument::LineList::SaveToStream(QIODevice& stream) const
 
 // Character attributes of the selection
 
-QString RichDocument::SelectionAttributes::Name() const
-{
+QString RichDocument::SelectionAttributes::Name() const {
     return document_.selectionAttributes().name;
 }
 
-void RichDocument::SelectionAttributes::SetName(const QString& name)
-{
+void RichDocument::SelectionAttributes::SetName(const QString& name) {
     document_.changeSelectionFormat([&](QTextCharFormat& f) { f.setFontFamilies({name}); });
 }
 
-int RichDocument::SelectionAttributes::Size() const
-{
+int RichDocument::SelectionAttributes::Size() const {
     return static_cast<int>(std::lround(document_.selectionAttributes().size));
 }
 
-void RichDocument::SelectionAttributes::SetSize(int points)
-{
+void RichDocument::SelectionAttributes::SetSize(int points) {
     document_.changeSelectionFormat([&](QTextCharFormat& f) { f.setFontPointSize(points); });
 }
 
-QColor RichDocument::SelectionAttributes::Color() const
-{
+QColor RichDocument::SelectionAttributes::Color() const {
     return document_.selectionAttributes().color;
 }
 
-void RichDocument::SelectionAttributes::SetColor(const QColor& color)
-{
+void RichDocument::SelectionAttributes::SetColor(const QColor& color) {
     document_.changeSelectionFormat([&](QTextCharFormat& f) {
         if (color.isValid())
             f.setForeground(color);
@@ -472,13 +444,11 @@ void RichDocument::SelectionAttributes::SetColor(const QColor& color)
     });
 }
 
-QColor RichDocument::SelectionAttributes::BackColor() const
-{
+QColor RichDocument::SelectionAttributes::BackColor() const {
     return document_.selectionAttributes().backColor;
 }
 
-void RichDocument::SelectionAttributes::SetBackColor(const QColor& color)
-{
+void RichDocument::SelectionAttributes::SetBackColor(const QColor& color) {
     document_.changeSelectionFormat([&](QTextCharFormat& f) {
         if (color.isValid())
             f.setBackground(color);
@@ -487,20 +457,17 @@ void RichDocument::SelectionAttributes::SetBackColor(const QColor& color)
     });
 }
 
-FontStyles RichDocument::SelectionAttributes::Style() const
-{
+FontStyles RichDocument::SelectionAttributes::Style() const {
     return document_.selectionAttributes().style;
 }
 
-void RichDocument::SelectionAttributes::SetStyle(FontStyles style)
-{
+void RichDocument::SelectionAttributes::SetStyle(FontStyles style) {
     for (const FontStyle member :
          {FontStyle::Bold, FontStyle::Italic, FontStyle::Underline, FontStyle::StrikeOut})
         SetStyle(member, style.testFlag(member));
 }
 
-void RichDocument::SelectionAttributes::SetStyle(FontStyle member, bool on)
-{
+void RichDocument::SelectionAttributes::SetStyle(FontStyle member, bool on) {
     document_.changeSelectionFormat([&](QTextCharFormat& f) {
         switch (member) {
         case FontStyle::Bold:
@@ -519,36 +486,30 @@ void RichDocument::SelectionAttributes::SetStyle(FontStyle member, bool on)
     });
 }
 
-CharAttributes RichDocument::SelectionAttributes::All() const
-{
+CharAttributes RichDocument::SelectionAttributes::All() const {
     return document_.selectionAttributes();
 }
 
-void RichDocument::SelectionAttributes::SetAll(const CharAttributes& attributes)
-{
+void RichDocument::SelectionAttributes::SetAll(const CharAttributes& attributes) {
     const QTextCharFormat format = toCharFormat(attributes);
     document_.changeSelectionFormat([&](QTextCharFormat& f) { f = format; });
 }
 
 // Paragraph attributes
 
-Alignment RichDocument::ParagraphFormat::Alignment() const
-{
+Alignment RichDocument::ParagraphFormat::Alignment() const {
     return document_.paragraphAttributes().alignment;
 }
 
-void RichDocument::ParagraphFormat::SetAlignment(tavelorn::Alignment alignment)
-{
+void RichDocument::ParagraphFormat::SetAlignment(tavelorn::Alignment alignment) {
     document_.changeParagraphs([&](ParagraphAttributes& a) { a.alignment = alignment; });
 }
 
-Numbering RichDocument::ParagraphFormat::Numbering() const
-{
+Numbering RichDocument::ParagraphFormat::Numbering() const {
     return document_.paragraphAttributes().numbering;
 }
 
-void RichDocument::ParagraphFormat::SetNumbering(tavelorn::Numbering numbering)
-{
+void RichDocument::ParagraphFormat::SetNumbering(tavelorn::Numbering numbering) {
     constexpr int numberedIndent = 10;
     document_.changeParagraphs([&](ParagraphAttributes& a) {
         a.numbering = numbering;
@@ -559,33 +520,27 @@ void RichDocument::ParagraphFormat::SetNumbering(tavelorn::Numbering numbering)
     });
 }
 
-NumberingStyle RichDocument::ParagraphFormat::NumberingStyle() const
-{
+NumberingStyle RichDocument::ParagraphFormat::NumberingStyle() const {
     return document_.paragraphAttributes().numberingStyle;
 }
 
-void RichDocument::ParagraphFormat::SetNumberingStyle(tavelorn::NumberingStyle style)
-{
+void RichDocument::ParagraphFormat::SetNumberingStyle(tavelorn::NumberingStyle style) {
     document_.changeParagraphs([&](ParagraphAttributes& a) { a.numberingStyle = style; });
 }
 
-int RichDocument::ParagraphFormat::NumberingStart() const
-{
+int RichDocument::ParagraphFormat::NumberingStart() const {
     return document_.paragraphAttributes().numberingStart;
 }
 
-void RichDocument::ParagraphFormat::SetNumberingStart(int start)
-{
+void RichDocument::ParagraphFormat::SetNumberingStart(int start) {
     document_.changeParagraphs([&](ParagraphAttributes& a) { a.numberingStart = start; });
 }
 
-int RichDocument::ParagraphFormat::LeftIndent() const
-{
+int RichDocument::ParagraphFormat::LeftIndent() const {
     return document_.paragraphAttributes().leftIndent;
 }
 
-void RichDocument::ParagraphFormat::SetLeftIndent(int points)
-{
+void RichDocument::ParagraphFormat::SetLeftIndent(int points) {
     document_.changeParagraphs([&](ParagraphAttributes& a) { a.leftIndent = points; });
 }
 

@@ -6,7 +6,6 @@
 #include <QPoint>
 #include <QTextCursor>
 #include <QTextDocument>
-
 #include <functional>
 
 class QIODevice;
@@ -113,9 +112,7 @@ private:
 class RichDocument::LineList {
 public:
     explicit LineList(RichDocument& document)
-        : document_(document)
-    {
-    }
+        : document_(document) {}
 
     int Count() const { return document_.LineCount(); }
     QString operator[](int index) const;
@@ -136,9 +133,7 @@ private:
 class RichDocument::SelectionAttributes {
 public:
     explicit SelectionAttributes(RichDocument& document)
-        : document_(document)
-    {
-    }
+        : document_(document) {}
 
     QString Name() const;
     void SetName(const QString& name);
@@ -164,9 +159,7 @@ private:
 class RichDocument::ParagraphFormat {
 public:
     explicit ParagraphFormat(RichDocument& document)
-        : document_(document)
-    {
-    }
+        : document_(document) {}
 
     tavelorn::Alignment Alignment() const;
     void SetAlignment(tavelorn::Alignment alignment);

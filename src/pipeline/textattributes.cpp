@@ -4,7 +4,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
-
 #include <cmath>
 
 namespace tavelorn {
@@ -17,8 +16,7 @@ constexpr double pixelsPerPoint = 96.0 / 72.0;
 // Qt 6.4 has no list start of its own.
 constexpr int listStartProperty = QTextFormat::UserProperty + 1;
 
-QTextListFormat listFormat(const ParagraphAttributes& attributes)
-{
+QTextListFormat listFormat(const ParagraphAttributes& attributes) {
     QTextListFormat format;
     format.setIndent(0); // the block's own left margin carries the indent
     if (attributes.numbering == Numbering::Bullet) {
@@ -41,14 +39,12 @@ QTextListFormat listFormat(const ParagraphAttributes& attributes)
     return format;
 }
 
-bool sameList(const QTextListFormat& a, const QTextListFormat& b)
-{
+bool sameList(const QTextListFormat& a, const QTextListFormat& b) {
     return a.style() == b.style() && a.numberSuffix() == b.numberSuffix() &&
            a.intProperty(listStartProperty) == b.intProperty(listStartProperty);
 }
 
-Qt::Alignment toQt(Alignment alignment)
-{
+Qt::Alignment toQt(Alignment alignment) {
     switch (alignment) {
     case Alignment::Right:
         return Qt::AlignRight | Qt::AlignAbsolute;
@@ -62,8 +58,7 @@ Qt::Alignment toQt(Alignment alignment)
     return Qt::AlignLeft | Qt::AlignAbsolute;
 }
 
-Alignment fromQt(Qt::Alignment alignment)
-{
+Alignment fromQt(Qt::Alignment alignment) {
     if (alignment & Qt::AlignHCenter)
         return Alignment::Center;
     if (alignment & Qt::AlignJustify)
@@ -74,8 +69,7 @@ Alignment fromQt(Qt::Alignment alignment)
 }
 
 void setListMembership(QTextDocument& document, const QTextBlock& block,
-                       const ParagraphAttributes& attributes)
-{
+                       const ParagraphAttributes& attributes) {
     QTextList* current = block.textList();
     if (attributes.numbering == Numbering::None) {
         if (current)
@@ -99,8 +93,7 @@ void setListMembership(QTextDocument& document, const QTextBlock& block,
 
 } // namespace
 
-QTextCharFormat toCharFormat(const CharAttributes& attributes)
-{
+QTextCharFormat toCharFormat(const CharAttributes& attributes) {
     QTextCharFormat format;
     if (!attributes.name.isEmpty())
         format.setFontFamilies({attributes.name});
@@ -116,8 +109,7 @@ QTextCharFormat toCharFormat(const CharAttributes& attributes)
     return format;
 }
 
-CharAttributes charAttributes(const QTextCharFormat& format, const QTextDocument& document)
-{
+CharAttributes charAttributes(const QTextCharFormat& format, const QTextDocument& document) {
     const QFont font = format.font().resolve(document.defaultFont());
     CharAttributes attributes;
     attributes.name = font.family();
@@ -133,8 +125,7 @@ CharAttributes charAttributes(const QTextCharFormat& format, const QTextDocument
     return attributes;
 }
 
-ParagraphAttributes paragraphAttributes(const QTextBlock& block)
-{
+ParagraphAttributes paragraphAttributes(const QTextBlock& block) {
     const QTextBlockFormat format = block.blockFormat();
     ParagraphAttributes attributes;
     attributes.alignment = fromQt(format.alignment());
@@ -149,9 +140,9 @@ ParagraphAttributes paragraphAttributes(const QTextBlock& block)
             break;
         default:
             attributes.numbering = Numbering::Arabic;
-            attributes.numberingStart =
-                listFormat.hasProperty(listStartProperty) ? listFormat.intProperty(listStartProperty)
-                                                          : 1;
+            attributes.numberingStart = listFormat.hasProperty(listStartProperty)
+                                            ? listFormat.intProperty(listStartProperty)
+                                            : 1;
             const QString suffix = listFormat.numberSuffix();
             attributes.numberingStyle = suffix == QLatin1String(".")   ? NumberingStyle::Period
                                         : suffix == QLatin1String(")") ? NumberingStyle::Parenthesis
@@ -162,8 +153,7 @@ ParagraphAttributes paragraphAttributes(const QTextBlock& block)
 }
 
 void applyParagraphAttributes(QTextDocument& document, const QTextBlock& block,
-                              const ParagraphAttributes& attributes)
-{
+                              const ParagraphAttributes& attributes) {
     setListMembership(document, block, attributes);
     // Read the format only now: the list change above rewrote it.
     QTextBlockFormat format = block.blockFormat();

@@ -4,8 +4,7 @@
 
 namespace tavelorn {
 
-QString decodeText(QByteArrayView bytes)
-{
+QString decodeText(QByteArrayView bytes) {
     if (const auto bom = QStringConverter::encodingForData(bytes)) {
         QStringDecoder decoder(*bom); // drops the mark
         return decoder.decode(bytes);

@@ -3,8 +3,7 @@
 namespace tavelorn {
 
 QString TextBetween(const QString& text, const QString& openingTag, const QString& closingTag,
-                    bool withTags)
-{
+                    bool withTags) {
     const qsizetype opening = text.indexOf(openingTag);
     if (opening < 0)
         return {};
@@ -20,8 +19,7 @@ QString TextBetween(const QString& text, const QString& openingTag, const QStrin
     return inner;
 }
 
-QString RepeatChar(int count, QChar character)
-{
+QString RepeatChar(int count, QChar character) {
     return count > 0 ? QString(count, character) : QString();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <stdexcept>
 
 namespace tavelorn {
@@ -11,9 +10,7 @@ class UserError : public std::runtime_error {
 public:
     explicit UserError(const QString& message)
         : std::runtime_error(message.toStdString())
-        , message_(message)
-    {
-    }
+        , message_(message) {}
 
     const QString& message() const { return message_; }
 

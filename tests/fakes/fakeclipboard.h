@@ -8,8 +8,7 @@ namespace tavelorn {
 class FakeClipboard : public Clipboard {
 public:
     ClipboardContent read() const override { return content; }
-    void write(const QByteArray& rtf, const QString& plainText) override
-    {
+    void write(const QByteArray& rtf, const QString& plainText) override {
         content = {rtf, plainText};
         ++writes;
     }

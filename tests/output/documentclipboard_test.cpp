@@ -1,8 +1,6 @@
+#include "fakes/fakeclipboard.h"
 #include "output/documentclipboard.h"
 #include "pipeline/richdocument.h"
-
-#include "fakes/fakeclipboard.h"
-
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +8,7 @@
 namespace tavelorn {
 namespace {
 
-TEST(DocumentClipboard, CopyOffersTheSelectionAsRtfAndPlainText)
-{
+TEST(DocumentClipboard, CopyOffersTheSelectionAsRtfAndPlainText) {
     RichDocument document;
     document.SetText(QStringLiteral("keep\r\nBold line\r\nrest"));
     document.SetSelStart(5);
@@ -33,8 +30,7 @@ TEST(DocumentClipboard, CopyOffersTheSelectionAsRtfAndPlainText)
     EXPECT_TRUE(pasted.SelAttributes().Style().testFlag(FontStyle::Bold));
 }
 
-TEST(DocumentClipboard, PasteReplacesTheSelectionWithPlainTextWhenNoRtfIsOffered)
-{
+TEST(DocumentClipboard, PasteReplacesTheSelectionWithPlainTextWhenNoRtfIsOffered) {
     RichDocument document;
     document.SetText(QStringLiteral("a XX b"));
     document.SetSelStart(2);
@@ -45,8 +41,7 @@ TEST(DocumentClipboard, PasteReplacesTheSelectionWithPlainTextWhenNoRtfIsOffered
     EXPECT_EQ(document.Text(), QStringLiteral("a line1\r\nline2 b"));
 }
 
-TEST(DocumentClipboard, PasteLeavesPicturesOutAndFallsBackOnUnreadableRtf)
-{
+TEST(DocumentClipboard, PasteLeavesPicturesOutAndFallsBackOnUnreadableRtf) {
     RichDocument document;
     FakeClipboard clipboard;
     clipboard.content.rtf = "{\\rtf1 text{\\pict\\pngblip 89504e47} after}";

@@ -1,6 +1,5 @@
 #include "pipeline/documentutils.h"
 #include "pipeline/richdocument.h"
-
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +7,7 @@
 namespace tavelorn {
 namespace {
 
-void select(RichDocument& document, int start, int length)
-{
+void select(RichDocument& document, int start, int length) {
     document.SetSelStart(start);
     document.SetSelLength(length);
 }
@@ -21,8 +19,7 @@ struct ReplaceCase {
     const char* expected;
 };
 
-TEST(ReplaceAll, ReplacesEveryOccurrenceLeftToRightInAnyCase)
-{
+TEST(ReplaceAll, ReplacesEveryOccurrenceLeftToRightInAnyCase) {
     const ReplaceCase cases[] = {
         {"a a", "a", "ab", "ab ab"},
         {"[x]", "[", "", "x]"},
@@ -47,8 +44,7 @@ TEST(ReplaceAll, ReplacesEveryOccurrenceLeftToRightInAnyCase)
     }
 }
 
-TEST(ReplaceAll, InsertedTextKeepsTheReplacedTextsAttributes)
-{
+TEST(ReplaceAll, InsertedTextKeepsTheReplacedTextsAttributes) {
     RichDocument document;
     document.SetText(QStringLiteral("plain <M> plain <M>"));
     select(document, 16, 3);
@@ -64,8 +60,7 @@ TEST(ReplaceAll, InsertedTextKeepsTheReplacedTextsAttributes)
     EXPECT_EQ(document.SelAttributes().Color(), QColor(Qt::red));
 }
 
-TEST(ReplaceAll, LeavesTheCaretAfterTheLastReplacementOrTheSelectionAlone)
-{
+TEST(ReplaceAll, LeavesTheCaretAfterTheLastReplacementOrTheSelectionAlone) {
     RichDocument document;
     document.SetText(QStringLiteral("a-b-c"));
     select(document, 1, 2);
@@ -79,8 +74,7 @@ TEST(ReplaceAll, LeavesTheCaretAfterTheLastReplacementOrTheSelectionAlone)
     EXPECT_EQ(document.SelLength(), 0);
 }
 
-TEST(ReplaceAll, HandlesManyOccurrencesInOnePass)
-{
+TEST(ReplaceAll, HandlesManyOccurrencesInOnePass) {
     QStringList lines;
     for (int i = 0; i < 10000; ++i)
         lines << QStringLiteral("value %1 mg/l").arg(i);
@@ -92,8 +86,7 @@ TEST(ReplaceAll, HandlesManyOccurrencesInOnePass)
     EXPECT_EQ(document.Lines().Count(), 10000);
 }
 
-TEST(AppendRichText, AppendsEveryLineWithABreakAndKeepsAttributes)
-{
+TEST(AppendRichText, AppendsEveryLineWithABreakAndKeepsAttributes) {
     RichDocument header;
     header.SetText(QStringLiteral("H1\r\nH2"));
     select(header, 0, 2);
@@ -121,8 +114,7 @@ TEST(AppendRichText, AppendsEveryLineWithABreakAndKeepsAttributes)
     EXPECT_EQ(target.Paragraph().Alignment(), Alignment::Right);
 }
 
-TEST(AppendRichText, AnEmptyLastLineArrivesToo)
-{
+TEST(AppendRichText, AnEmptyLastLineArrivesToo) {
     RichDocument source;
     source.SetText(QStringLiteral("A\r\n"));
     RichDocument target;
@@ -130,8 +122,7 @@ TEST(AppendRichText, AnEmptyLastLineArrivesToo)
     EXPECT_EQ(target.Text(), QStringLiteral("A\r\n\r\n"));
 }
 
-TEST(AppendRichText, ReplacesTheTargetsSelection)
-{
+TEST(AppendRichText, ReplacesTheTargetsSelection) {
     RichDocument source;
     source.SetText(QStringLiteral("new"));
     RichDocument target;
@@ -141,8 +132,7 @@ TEST(AppendRichText, ReplacesTheTargetsSelection)
     EXPECT_EQ(target.Text(), QStringLiteral("keep new\r\n keep"));
 }
 
-TEST(DeleteTrailingEmptyLines, DeletesEmptyLinesButNeverTheFirst)
-{
+TEST(DeleteTrailingEmptyLines, DeletesEmptyLinesButNeverTheFirst) {
     struct Case {
         QStringList lines;
         QStringList expected;
@@ -166,8 +156,7 @@ TEST(DeleteTrailingEmptyLines, DeletesEmptyLinesButNeverTheFirst)
     }
 }
 
-TEST(MoveToTop, PutsTheCaretAtZeroAndAsksForIt)
-{
+TEST(MoveToTop, PutsTheCaretAtZeroAndAsksForIt) {
     RichDocument document;
     document.SetText(QStringLiteral("a\r\nb"));
     select(document, 2, 1);

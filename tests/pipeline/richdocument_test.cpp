@@ -1,12 +1,10 @@
+#include "expectusererror.h"
 #include "pipeline/richdocument.h"
-#include "pipeline/usererror.h"
+#include "qtprinters.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include "qtprinters.h"
-
 #include <gtest/gtest.h>
 
 namespace tavelorn {
@@ -14,8 +12,7 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-QStringList linesOf(RichDocument& document)
-{
+QStringList linesOf(RichDocument& document) {
     QStringList lines;
     auto view = document.Lines();
     for (int i = 0; i < view.Count(); ++i)
@@ -23,14 +20,12 @@ QStringList linesOf(RichDocument& document)
     return lines;
 }
 
-void select(RichDocument& document, int start, int length)
-{
+void select(RichDocument& document, int start, int length) {
     document.SetSelStart(start);
     document.SetSelLength(length);
 }
 
-TEST(RichDocumentText, ShowsEveryBreakAsCrLfAndCountsItAsOnePosition)
-{
+TEST(RichDocumentText, ShowsEveryBreakAsCrLfAndCountsItAsOnePosition) {
     RichDocument document;
     document.SetText(QStringLiteral("AB\r\nCD"));
     EXPECT_EQ(document.Text(), QStringLiteral("AB\r\nCD"));
@@ -41,19 +36,17 @@ TEST(RichDocumentText, ShowsEveryBreakAsCrLfAndCountsItAsOnePosition)
     EXPECT_EQ(document.SelText(), QStringLiteral("C"));
 }
 
-TEST(RichDocumentText, WritingTextStartsALineAtEveryKindOfLineEnd)
-{
+TEST(RichDocumentText, WritingTextStartsALineAtEveryKindOfLineEnd) {
     RichDocument document;
     document.SetText(QStringLiteral("a\r\nb\rc\nd"));
     EXPECT_EQ(linesOf(document), (QStringList{"a", "b", "c", "d"}));
     EXPECT_EQ(document.SelStart(), 0);
 }
 
-TEST(RichDocumentText, PlainTextTakesTheDefaultFontWithoutHighlight)
-{
+TEST(RichDocumentText, PlainTextTakesTheDefaultFontWithoutHighlight) {
     RichDocument document;
-    const CharAttributes font{QStringLiteral("Courier New"), 11, QColor(0, 0, 128), {},
-                              FontStyle::Bold};
+    const CharAttributes font{
+        QStringLiteral("Courier New"), 11, QColor(0, 0, 128), {}, FontStyle::Bold};
     document.SetFont(font);
     document.SetText(QStringLiteral("x\r\ny"));
     select(document, 2, 1);
@@ -63,8 +56,7 @@ TEST(RichDocumentText, PlainTextTakesTheDefaultFontWithoutHighlight)
     EXPECT_EQ(document.Paragraph().Numbering(), Numbering::None);
 }
 
-TEST(RichDocumentText, DefaultFontIsTahomaEightAutomaticColour)
-{
+TEST(RichDocumentText, DefaultFontIsTahomaEightAutomaticColour) {
     const RichDocument document;
     EXPECT_EQ(document.Font().name, QStringLiteral("Tahoma"));
     EXPECT_EQ(document.Font().size, 8);
@@ -72,8 +64,7 @@ TEST(RichDocumentText, DefaultFontIsTahomaEightAutomaticColour)
     EXPECT_EQ(document.Font().style, FontStyles());
 }
 
-TEST(RichDocumentText, ClearEmptiesAndPutsTheCaretAtZero)
-{
+TEST(RichDocumentText, ClearEmptiesAndPutsTheCaretAtZero) {
     RichDocument document;
     document.SetText(QStringLiteral("one\r\ntwo"));
     document.Paragraph().SetAlignment(Alignment::Center);
@@ -86,8 +77,7 @@ TEST(RichDocumentText, ClearEmptiesAndPutsTheCaretAtZero)
     EXPECT_EQ(document.Paragraph().Alignment(), Alignment::Left);
 }
 
-TEST(RichDocumentText, SelectAllSelectsEveryPosition)
-{
+TEST(RichDocumentText, SelectAllSelectsEveryPosition) {
     RichDocument document;
     document.SetText(QStringLiteral("ab\r\ncd\r\n"));
     document.SelectAll();
@@ -101,15 +91,11 @@ struct LinesCase {
     QStringList lines;
 };
 
-TEST(RichDocumentLines, AFinalEmptyLineIsNotCounted)
-{
+TEST(RichDocumentLines, AFinalEmptyLineIsNotCounted) {
     const LinesCase cases[] = {
-        {"", {}},
-        {"A\r\n", {"A"}},
-        {"A", {"A"}},
-        {"A\r\n\r\n", {"A", ""}},
-        {"\r\n", {""}},
-        {"A\r\nB\r\n ", {"A", "B", " "}},
+        {"", {}},       {"A\r\n", {"A"}},
+        {"A", {"A"}},   {"A\r\n\r\n", {"A", ""}},
+        {"\r\n", {""}}, {"A\r\nB\r\n ", {"A", "B", " "}},
     };
     for (const LinesCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -120,8 +106,7 @@ TEST(RichDocumentLines, AFinalEmptyLineIsNotCounted)
     }
 }
 
-TEST(RichDocumentLines, AssignEndsEveryLineWithABreak)
-{
+TEST(RichDocumentLines, AssignEndsEveryLineWithABreak) {
     RichDocument document;
     document.Lines().Assign({"A", "", ""});
     EXPECT_EQ(document.Text(), QStringLiteral("A\r\n\r\n\r\n"));
@@ -130,8 +115,7 @@ TEST(RichDocumentLines, AssignEndsEveryLineWithABreak)
     EXPECT_EQ(document.Text(), QString());
 }
 
-TEST(RichDocumentLines, AddKeepsTheDocumentsEndingBreak)
-{
+TEST(RichDocumentLines, AddKeepsTheDocumentsEndingBreak) {
     struct Case {
         const char* before;
         const char* after;
@@ -150,8 +134,7 @@ TEST(RichDocumentLines, AddKeepsTheDocumentsEndingBreak)
     }
 }
 
-TEST(RichDocumentLines, AddedLineHasDefaultAttributes)
-{
+TEST(RichDocumentLines, AddedLineHasDefaultAttributes) {
     RichDocument document;
     document.SetText(QStringLiteral("title\r\n"));
     document.SelectAll();
@@ -163,8 +146,7 @@ TEST(RichDocumentLines, AddedLineHasDefaultAttributes)
     EXPECT_EQ(document.Paragraph().Alignment(), Alignment::Left);
 }
 
-TEST(RichDocumentLines, DeleteRemovesTheLineWithItsBreak)
-{
+TEST(RichDocumentLines, DeleteRemovesTheLineWithItsBreak) {
     struct Case {
         const char* before;
         int index;
@@ -189,8 +171,7 @@ TEST(RichDocumentLines, DeleteRemovesTheLineWithItsBreak)
     }
 }
 
-TEST(RichDocumentLines, DeleteLeavesTheOtherLinesAttributes)
-{
+TEST(RichDocumentLines, DeleteLeavesTheOtherLinesAttributes) {
     RichDocument document;
     document.SetText(QStringLiteral("first\r\nsecond\r\nthird"));
     select(document, 0, 1);
@@ -210,8 +191,7 @@ TEST(RichDocumentLines, DeleteLeavesTheOtherLinesAttributes)
     EXPECT_EQ(document.Paragraph().Alignment(), Alignment::Center);
 }
 
-TEST(RichDocumentSelection, PositionsAreClampedToTheDocument)
-{
+TEST(RichDocumentSelection, PositionsAreClampedToTheDocument) {
     RichDocument document;
     document.SetText(QStringLiteral("abc"));
     document.SetSelStart(99);
@@ -224,16 +204,14 @@ TEST(RichDocumentSelection, PositionsAreClampedToTheDocument)
     EXPECT_EQ(document.SelText(), QStringLiteral("bc"));
 }
 
-TEST(RichDocumentSelection, SelTextShowsABreakAsOneCr)
-{
+TEST(RichDocumentSelection, SelTextShowsABreakAsOneCr) {
     RichDocument document;
     document.SetText(QStringLiteral("ab\r\ncd"));
     select(document, 1, 3);
     EXPECT_EQ(document.SelText(), QStringLiteral("b\rc"));
 }
 
-TEST(RichDocumentSelection, WrittenTextTakesTheFirstReplacedCharactersAttributes)
-{
+TEST(RichDocumentSelection, WrittenTextTakesTheFirstReplacedCharactersAttributes) {
     RichDocument document;
     document.SetText(QStringLiteral("red plain"));
     select(document, 0, 3);
@@ -252,8 +230,7 @@ TEST(RichDocumentSelection, WrittenTextTakesTheFirstReplacedCharactersAttributes
     EXPECT_FALSE(document.SelAttributes().Color().isValid());
 }
 
-TEST(RichDocumentSelection, TextTypedAtTheCaretTakesTheCharacterBefore)
-{
+TEST(RichDocumentSelection, TextTypedAtTheCaretTakesTheCharacterBefore) {
     RichDocument document;
     document.SetText(QStringLiteral("ab"));
     select(document, 0, 1);
@@ -264,8 +241,7 @@ TEST(RichDocumentSelection, TextTypedAtTheCaretTakesTheCharacterBefore)
     EXPECT_TRUE(document.SelAttributes().Style().testFlag(FontStyle::Bold));
 }
 
-TEST(RichDocumentSelection, AttributesWithoutSelectionApplyToWhatIsTypedNext)
-{
+TEST(RichDocumentSelection, AttributesWithoutSelectionApplyToWhatIsTypedNext) {
     RichDocument document;
     document.SetText(QStringLiteral("ab"));
     document.SetSelStart(1);
@@ -277,8 +253,7 @@ TEST(RichDocumentSelection, AttributesWithoutSelectionApplyToWhatIsTypedNext)
     EXPECT_FALSE(document.SelAttributes().Color().isValid());
 }
 
-TEST(RichDocumentSelection, EveryCharacterAttributeIsWrittenAndRead)
-{
+TEST(RichDocumentSelection, EveryCharacterAttributeIsWrittenAndRead) {
     RichDocument document;
     document.SetText(QStringLiteral("0123456789"));
     select(document, 2, 4);
@@ -312,8 +287,7 @@ TEST(RichDocumentSelection, EveryCharacterAttributeIsWrittenAndRead)
     EXPECT_FALSE(attributes.BackColor().isValid());
 }
 
-TEST(RichDocumentSelection, OneStyleMemberChangesAloneOnEveryCharacter)
-{
+TEST(RichDocumentSelection, OneStyleMemberChangesAloneOnEveryCharacter) {
     RichDocument document;
     document.SetText(QStringLiteral("abcd"));
     select(document, 0, 2);
@@ -330,8 +304,7 @@ TEST(RichDocumentSelection, OneStyleMemberChangesAloneOnEveryCharacter)
     EXPECT_EQ(document.SelAttributes().Style(), FontStyles(FontStyle::Italic));
 }
 
-TEST(RichDocumentParagraph, WritingAppliesToEveryLineTheSelectionTouches)
-{
+TEST(RichDocumentParagraph, WritingAppliesToEveryLineTheSelectionTouches) {
     RichDocument document;
     document.SetText(QStringLiteral("one\r\ntwo\r\nthree\r\nfour"));
     select(document, 5, 6); // from "wo" into "th"
@@ -345,16 +318,15 @@ TEST(RichDocumentParagraph, WritingAppliesToEveryLineTheSelectionTouches)
     }
 }
 
-TEST(RichDocumentParagraph, NumberingSetsTheLeftIndent)
-{
+TEST(RichDocumentParagraph, NumberingSetsTheLeftIndent) {
     struct Case {
         int indentBefore;
         Numbering numbering;
         int indentAfter;
     };
     const Case cases[] = {
-        {0, Numbering::Bullet, 10},  {4, Numbering::Arabic, 10}, {25, Numbering::Bullet, 25},
-        {25, Numbering::None, 0},    {10, Numbering::Arabic, 10},
+        {0, Numbering::Bullet, 10}, {4, Numbering::Arabic, 10},  {25, Numbering::Bullet, 25},
+        {25, Numbering::None, 0},   {10, Numbering::Arabic, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.indentBefore << " " << int(c.numbering));
@@ -367,8 +339,7 @@ TEST(RichDocumentParagraph, NumberingSetsTheLeftIndent)
     }
 }
 
-TEST(RichDocumentParagraph, NumberingStartAndStyleAreKept)
-{
+TEST(RichDocumentParagraph, NumberingStartAndStyleAreKept) {
     RichDocument document;
     document.SetText(QStringLiteral("a\r\nb\r\nc"));
     document.SelectAll();
@@ -385,8 +356,7 @@ TEST(RichDocumentParagraph, NumberingStartAndStyleAreKept)
     EXPECT_EQ(document.Paragraph().LeftIndent(), 0);
 }
 
-TEST(RichDocumentCaret, CaretPosGivesColumnAndLineOfTheSelectionsEnd)
-{
+TEST(RichDocumentCaret, CaretPosGivesColumnAndLineOfTheSelectionsEnd) {
     struct Case {
         int start;
         int length;
@@ -413,8 +383,7 @@ struct FindCase {
     int expected;
 };
 
-TEST(RichDocumentFind, FindsWithinTheRangeWithItsOptions)
-{
+TEST(RichDocumentFind, FindsWithinTheRangeWithItsOptions) {
     const FindCase cases[] = {
         {"xAB", "ab", 0, 10, {}, 1},
         {"xab ab", "ab", 0, 10, FindOption::WholeWord, 4},
@@ -445,8 +414,7 @@ TEST(RichDocumentFind, FindsWithinTheRangeWithItsOptions)
     }
 }
 
-TEST(RichDocumentFind, SeesChangesMadeThroughTheQtDocument)
-{
+TEST(RichDocumentFind, SeesChangesMadeThroughTheQtDocument) {
     RichDocument document;
     document.SetText(QStringLiteral("abc"));
     ASSERT_EQ(document.FindText(QStringLiteral("z"), 0, 10), -1);
@@ -459,8 +427,7 @@ class RichDocumentFiles : public testing::Test {
 protected:
     QString path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
 
-    static void writeFile(const QString& path, const QByteArray& bytes)
-    {
+    static void writeFile(const QString& path, const QByteArray& bytes) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
@@ -469,8 +436,7 @@ protected:
     QTemporaryDir dir_;
 };
 
-TEST_F(RichDocumentFiles, SaveThenLoadKeepsTextAndAttributes)
-{
+TEST_F(RichDocumentFiles, SaveThenLoadKeepsTextAndAttributes) {
     RichDocument document;
     document.SetText(QStringLiteral("Hémoglobine ≥ 12\r\nsecond\r\n"));
     select(document, 0, 11);
@@ -489,56 +455,44 @@ TEST_F(RichDocumentFiles, SaveThenLoadKeepsTextAndAttributes)
     EXPECT_EQ(loaded.SelStart(), 0);
 }
 
-TEST_F(RichDocumentFiles, LoadingANonRtfFileGivesItsPlainText)
-{
+TEST_F(RichDocumentFiles, LoadingANonRtfFileGivesItsPlainText) {
     writeFile(path("plain.txt"), "Cr\xe9\x61tinine\r\nligne 2");
     RichDocument document;
     document.Lines().LoadFromFile(path("plain.txt"));
     EXPECT_EQ(linesOf(document), (QStringList{QStringLiteral("Créatinine"), "ligne 2"}));
 }
 
-TEST_F(RichDocumentFiles, UnreadableFileFailsAndKeepsTheContent)
-{
+TEST_F(RichDocumentFiles, UnreadableFileFailsAndKeepsTheContent) {
     RichDocument document;
     document.SetText(QStringLiteral("kept"));
     for (const QString& bad : {path("missing.rtf"), dir_.path()}) {
         SCOPED_TRACE(bad.toStdString());
-        try {
-            document.Lines().LoadFromFile(bad);
-            FAIL() << "no error";
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.message(), QStringLiteral("Erreur au chargement du flux"));
-        }
+        expectUserError([&] { document.Lines().LoadFromFile(bad); },
+                        QStringLiteral("Erreur au chargement du flux"));
         EXPECT_EQ(document.Text(), QStringLiteral("kept"));
     }
 }
 
-TEST_F(RichDocumentFiles, RtfNestedTooDeepFailsAndKeepsTheContent)
-{
+TEST_F(RichDocumentFiles, RtfNestedTooDeepFailsAndKeepsTheContent) {
     writeFile(path("deep.rtf"), "{\\rtf1 " + QByteArray(100000, '{') + "x");
     RichDocument document;
     document.SetText(QStringLiteral("kept"));
-    EXPECT_THROW(document.Lines().LoadFromFile(path("deep.rtf")), UserError);
+    expectUserError([&] { document.Lines().LoadFromFile(path("deep.rtf")); },
+                    QStringLiteral("Erreur au chargement du flux"));
     EXPECT_EQ(document.Text(), QStringLiteral("kept"));
 }
 
-TEST_F(RichDocumentFiles, UnwritableTargetFailsWithTheSaveMessage)
-{
+TEST_F(RichDocumentFiles, UnwritableTargetFailsWithTheSaveMessage) {
     RichDocument document;
     document.SetText(QStringLiteral("new"));
     for (const QString& bad : {path("no/such/folder/doc.rtf"), dir_.path()}) {
         SCOPED_TRACE(bad.toStdString());
-        try {
-            document.Lines().SaveToFile(bad);
-            FAIL() << "no error";
-        } catch (const UserError& error) {
-            EXPECT_EQ(error.message(), QStringLiteral("Erreur à l'enregistrement du flux"));
-        }
+        expectUserError([&] { document.Lines().SaveToFile(bad); },
+                        QStringLiteral("Erreur à l'enregistrement du flux"));
     }
 }
 
-TEST_F(RichDocumentFiles, SaveToStreamWritesRtfOrFails)
-{
+TEST_F(RichDocumentFiles, SaveToStreamWritesRtfOrFails) {
     RichDocument document;
     document.SetText(QStringLiteral("stream"));
     QByteArray bytes;
@@ -549,12 +503,8 @@ TEST_F(RichDocumentFiles, SaveToStreamWritesRtfOrFails)
     EXPECT_TRUE(bytes.contains("stream"));
 
     QBuffer closed;
-    try {
-        document.Lines().SaveToStream(closed);
-        FAIL() << "no error";
-    } catch (const UserError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Erreur à l'enregistrement du flux"));
-    }
+    expectUserError([&] { document.Lines().SaveToStream(closed); },
+                    QStringLiteral("Erreur à l'enregistrement du flux"));
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "pipeline/textutils.h"
-
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +14,7 @@ struct TextBetweenCase {
     const char* expected;
 };
 
-TEST(TextBetween, FindsTheFirstTaggedPassage)
-{
+TEST(TextBetween, FindsTheFirstTaggedPassage) {
     const TextBetweenCase cases[] = {
         {"a <b> c <d>", "<", ">", true, "<b>"},
         {"a <b> c <d>", "<", ">", false, "b"},
@@ -42,8 +40,7 @@ TEST(TextBetween, FindsTheFirstTaggedPassage)
     }
 }
 
-TEST(RepeatChar, RepeatsOrGivesNothing)
-{
+TEST(RepeatChar, RepeatsOrGivesNothing) {
     EXPECT_EQ(RepeatChar(70, u'-'), QString(70, u'-'));
     EXPECT_EQ(RepeatChar(1, u'*'), QStringLiteral("*"));
     EXPECT_TRUE(RepeatChar(0, u'-').isEmpty());

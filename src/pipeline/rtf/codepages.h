@@ -2,7 +2,6 @@
 
 #include <QLatin1StringView>
 
-
 namespace tavelorn::rtf {
 
 /// The code page that a font's `\fcharset` names, or 0 when it names none of its own

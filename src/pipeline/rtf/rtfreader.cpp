@@ -1,16 +1,14 @@
 #include "rtfreader.h"
 
+#include "../documentbuilder.h"
 #include "codepages.h"
 #include "rtftokenizer.h"
-
-#include "../documentbuilder.h"
 
 #include <QHash>
 #include <QList>
 #include <QStringDecoder>
 #include <QTextCursor>
 #include <QTextDocument>
-
 #include <map>
 #include <vector>
 
@@ -74,84 +72,243 @@ struct ListLevelFormat {
 // destinations (`\*`) are skipped with their whole group.
 enum class Keyword {
     // destinations
-    FontTable, ColorTable, ListTable, ListOverrideTable, LevelText, Pn, PnTextAfter, Skipped,
+    FontTable,
+    ColorTable,
+    ListTable,
+    ListOverrideTable,
+    LevelText,
+    Pn,
+    PnTextAfter,
+    Skipped,
     // document
-    AnsiCodePage, Mac, Pc, Pca, DefaultFont,
+    AnsiCodePage,
+    Mac,
+    Pc,
+    Pca,
+    DefaultFont,
     // tables of fonts, colours and lists
-    FontCharset, CodePage, Red, Green, Blue, List, ListLevel, LevelNumberFormat, LevelStart,
-    ListId, 
+    FontCharset,
+    CodePage,
+    Red,
+    Green,
+    Blue,
+    List,
+    ListLevel,
+    LevelNumberFormat,
+    LevelStart,
+    ListId,
     // character formatting
-    Plain, Font, FontSize, Color, Background, Bold, Italic, Underline, UnderlineNone, Strike,
+    Plain,
+    Font,
+    FontSize,
+    Color,
+    Background,
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    Strike,
     // paragraph formatting
-    ParagraphDefault, AlignLeft, AlignRight, AlignCenter, AlignJustify, LeftIndent, ListNumber,
-    ListLevelNumber, PnBullet, PnBody, PnContinue, PnDecimal, PnStart,
+    ParagraphDefault,
+    AlignLeft,
+    AlignRight,
+    AlignCenter,
+    AlignJustify,
+    LeftIndent,
+    ListNumber,
+    ListLevelNumber,
+    PnBullet,
+    PnBody,
+    PnContinue,
+    PnDecimal,
+    PnStart,
     // text
-    Paragraph, Line, Cell, Row, Section, Tab, Unicode, UnicodeSkip, Binary, Character,
+    Paragraph,
+    Line,
+    Cell,
+    Row,
+    Section,
+    Tab,
+    Unicode,
+    UnicodeSkip,
+    Binary,
+    Character,
     FootnoteMark,
 };
 
 // The destinations come first in Keyword.
-constexpr bool isDestination(Keyword keyword) { return keyword <= Keyword::Skipped; }
+constexpr bool isDestination(Keyword keyword) {
+    return keyword <= Keyword::Skipped;
+}
 
 struct KeywordEntry {
     Keyword keyword;
     char16_t character = 0; ///< for Keyword::Character
 };
 
-const QHash<QByteArray, KeywordEntry>& keywordTable()
-{
+const QHash<QByteArray, KeywordEntry>& keywordTable() {
     using K = Keyword;
     static const QHash<QByteArray, KeywordEntry> table = [] {
         QHash<QByteArray, KeywordEntry> t = {
-            {"fonttbl", {K::FontTable}}, {"colortbl", {K::ColorTable}},
-            {"listtable", {K::ListTable}}, {"listoverridetable", {K::ListOverrideTable}},
-            {"leveltext", {K::LevelText}}, {"pn", {K::Pn}}, {"pntxta", {K::PnTextAfter}},
-            {"ansicpg", {K::AnsiCodePage}}, {"mac", {K::Mac}}, {"pc", {K::Pc}},
-            {"pca", {K::Pca}}, {"deff", {K::DefaultFont}}, {"fcharset", {K::FontCharset}},
-            {"cpg", {K::CodePage}}, {"red", {K::Red}}, {"green", {K::Green}},
-            {"blue", {K::Blue}}, {"list", {K::List}}, {"listlevel", {K::ListLevel}},
-            {"levelnfc", {K::LevelNumberFormat}}, {"levelnfcn", {K::LevelNumberFormat}},
-            {"levelstartat", {K::LevelStart}}, {"listid", {K::ListId}},
-            {"ls", {K::ListNumber}}, {"plain", {K::Plain}}, {"f", {K::Font}},
-            {"fs", {K::FontSize}}, {"cf", {K::Color}}, {"highlight", {K::Background}},
-            {"cb", {K::Background}}, {"chcbpat", {K::Background}}, {"b", {K::Bold}},
-            {"i", {K::Italic}}, {"ul", {K::Underline}}, {"ulnone", {K::UnderlineNone}},
-            {"strike", {K::Strike}}, {"striked", {K::Strike}},
-            {"pard", {K::ParagraphDefault}}, {"ql", {K::AlignLeft}}, {"qr", {K::AlignRight}},
-            {"qc", {K::AlignCenter}}, {"qj", {K::AlignJustify}}, {"qd", {K::AlignJustify}},
-            {"li", {K::LeftIndent}}, {"lin", {K::LeftIndent}}, {"ilvl", {K::ListLevelNumber}},
-            {"pnlvlblt", {K::PnBullet}}, {"pnlvlbody", {K::PnBody}},
-            {"pnlvlcont", {K::PnContinue}}, {"pndec", {K::PnDecimal}},
-            {"pnucltr", {K::PnDecimal}}, {"pnlcltr", {K::PnDecimal}},
-            {"pnucrm", {K::PnDecimal}}, {"pnlcrm", {K::PnDecimal}}, {"pnstart", {K::PnStart}},
-            {"par", {K::Paragraph}}, {"line", {K::Line}}, {"cell", {K::Cell}},
-            {"nestcell", {K::Cell}}, {"row", {K::Row}}, {"nestrow", {K::Row}},
-            {"sect", {K::Section}}, {"tab", {K::Tab}}, {"u", {K::Unicode}},
-            {"uc", {K::UnicodeSkip}}, {"bin", {K::Binary}}, {"chftn", {K::FootnoteMark}},
-            {"emdash", {K::Character, u'\u2014'}}, {"endash", {K::Character, u'\u2013'}},
-            {"emspace", {K::Character, u'\u2003'}}, {"enspace", {K::Character, u'\u2002'}},
-            {"qmspace", {K::Character, u'\u2005'}}, {"bullet", {K::Character, u'\u2022'}},
-            {"lquote", {K::Character, u'\u2018'}}, {"rquote", {K::Character, u'\u2019'}},
-            {"ldblquote", {K::Character, u'\u201C'}}, {"rdblquote", {K::Character, u'\u201D'}},
-            {"zwj", {K::Character, u'\u200D'}}, {"zwnj", {K::Character, u'\u200C'}},
-            {"zwbo", {K::Character, u'\u200B'}}, {"zwnbo", {K::Character, u'\uFEFF'}},
+            {"fonttbl", {K::FontTable}},
+            {"colortbl", {K::ColorTable}},
+            {"listtable", {K::ListTable}},
+            {"listoverridetable", {K::ListOverrideTable}},
+            {"leveltext", {K::LevelText}},
+            {"pn", {K::Pn}},
+            {"pntxta", {K::PnTextAfter}},
+            {"ansicpg", {K::AnsiCodePage}},
+            {"mac", {K::Mac}},
+            {"pc", {K::Pc}},
+            {"pca", {K::Pca}},
+            {"deff", {K::DefaultFont}},
+            {"fcharset", {K::FontCharset}},
+            {"cpg", {K::CodePage}},
+            {"red", {K::Red}},
+            {"green", {K::Green}},
+            {"blue", {K::Blue}},
+            {"list", {K::List}},
+            {"listlevel", {K::ListLevel}},
+            {"levelnfc", {K::LevelNumberFormat}},
+            {"levelnfcn", {K::LevelNumberFormat}},
+            {"levelstartat", {K::LevelStart}},
+            {"listid", {K::ListId}},
+            {"ls", {K::ListNumber}},
+            {"plain", {K::Plain}},
+            {"f", {K::Font}},
+            {"fs", {K::FontSize}},
+            {"cf", {K::Color}},
+            {"highlight", {K::Background}},
+            {"cb", {K::Background}},
+            {"chcbpat", {K::Background}},
+            {"b", {K::Bold}},
+            {"i", {K::Italic}},
+            {"ul", {K::Underline}},
+            {"ulnone", {K::UnderlineNone}},
+            {"strike", {K::Strike}},
+            {"striked", {K::Strike}},
+            {"pard", {K::ParagraphDefault}},
+            {"ql", {K::AlignLeft}},
+            {"qr", {K::AlignRight}},
+            {"qc", {K::AlignCenter}},
+            {"qj", {K::AlignJustify}},
+            {"qd", {K::AlignJustify}},
+            {"li", {K::LeftIndent}},
+            {"lin", {K::LeftIndent}},
+            {"ilvl", {K::ListLevelNumber}},
+            {"pnlvlblt", {K::PnBullet}},
+            {"pnlvlbody", {K::PnBody}},
+            {"pnlvlcont", {K::PnContinue}},
+            {"pndec", {K::PnDecimal}},
+            {"pnucltr", {K::PnDecimal}},
+            {"pnlcltr", {K::PnDecimal}},
+            {"pnucrm", {K::PnDecimal}},
+            {"pnlcrm", {K::PnDecimal}},
+            {"pnstart", {K::PnStart}},
+            {"par", {K::Paragraph}},
+            {"line", {K::Line}},
+            {"cell", {K::Cell}},
+            {"nestcell", {K::Cell}},
+            {"row", {K::Row}},
+            {"nestrow", {K::Row}},
+            {"sect", {K::Section}},
+            {"tab", {K::Tab}},
+            {"u", {K::Unicode}},
+            {"uc", {K::UnicodeSkip}},
+            {"bin", {K::Binary}},
+            {"chftn", {K::FootnoteMark}},
+            {"emdash", {K::Character, u'\u2014'}},
+            {"endash", {K::Character, u'\u2013'}},
+            {"emspace", {K::Character, u'\u2003'}},
+            {"enspace", {K::Character, u'\u2002'}},
+            {"qmspace", {K::Character, u'\u2005'}},
+            {"bullet", {K::Character, u'\u2022'}},
+            {"lquote", {K::Character, u'\u2018'}},
+            {"rquote", {K::Character, u'\u2019'}},
+            {"ldblquote", {K::Character, u'\u201C'}},
+            {"rdblquote", {K::Character, u'\u201D'}},
+            {"zwj", {K::Character, u'\u200D'}},
+            {"zwnj", {K::Character, u'\u200C'}},
+            {"zwbo", {K::Character, u'\u200B'}},
+            {"zwnbo", {K::Character, u'\uFEFF'}},
         };
         // Groups whose content is not part of the document's text.
-        for (const char* word : {"ulw", "uld", "uldb", "ulwave", "ulth", "uldash", "uldashd",
-                                 "uldashdd", "ulhwave", "ulldash", "ulthd", "ulthdash",
-                                 "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave"})
-            t.insert(word, {K::Underline});
         for (const char* word :
-             {"stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf",
-              "footer", "footerl", "footerr", "footerf", "footnote", "annotation", "xe", "tc",
-              "txe", "rxe", "fldinst", "pntext", "listtext", "nonshppict", "shp", "themedata",
-              "colorschememapping", "datastore", "latentstyles", "rsidtbl", "generator",
-              "revtbl", "pgdsctbl", "bkmkstart", "bkmkend", "atnid", "atnauthor", "atndate",
-              "atnref", "author", "operator", "title", "subject", "keywords", "comment",
-              "doccomm", "company", "category", "manager", "hlinkbase", "template", "filetbl",
-              "docvar", "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn",
-              "listname", "levelnumbers", "pntxtb", "pnseclvl", "xmlnstbl", "mmathPr",
-              "userprops", "falt", "panose", "fname", "objdata", "blipuid", "sp", "sn", "sv"})
+             {"ulw", "uld", "uldb", "ulwave", "ulth", "uldash", "uldashd", "uldashdd", "ulhwave",
+              "ulldash", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave"})
+            t.insert(word, {K::Underline});
+        for (const char* word : {"stylesheet",
+                                 "info",
+                                 "pict",
+                                 "object",
+                                 "header",
+                                 "headerl",
+                                 "headerr",
+                                 "headerf",
+                                 "footer",
+                                 "footerl",
+                                 "footerr",
+                                 "footerf",
+                                 "footnote",
+                                 "annotation",
+                                 "xe",
+                                 "tc",
+                                 "txe",
+                                 "rxe",
+                                 "fldinst",
+                                 "pntext",
+                                 "listtext",
+                                 "nonshppict",
+                                 "shp",
+                                 "themedata",
+                                 "colorschememapping",
+                                 "datastore",
+                                 "latentstyles",
+                                 "rsidtbl",
+                                 "generator",
+                                 "revtbl",
+                                 "pgdsctbl",
+                                 "bkmkstart",
+                                 "bkmkend",
+                                 "atnid",
+                                 "atnauthor",
+                                 "atndate",
+                                 "atnref",
+                                 "author",
+                                 "operator",
+                                 "title",
+                                 "subject",
+                                 "keywords",
+                                 "comment",
+                                 "doccomm",
+                                 "company",
+                                 "category",
+                                 "manager",
+                                 "hlinkbase",
+                                 "template",
+                                 "filetbl",
+                                 "docvar",
+                                 "ftnsep",
+                                 "ftnsepc",
+                                 "ftncn",
+                                 "aftnsep",
+                                 "aftnsepc",
+                                 "aftncn",
+                                 "listname",
+                                 "levelnumbers",
+                                 "pntxtb",
+                                 "pnseclvl",
+                                 "xmlnstbl",
+                                 "mmathPr",
+                                 "userprops",
+                                 "falt",
+                                 "panose",
+                                 "fname",
+                                 "objdata",
+                                 "blipuid",
+                                 "sp",
+                                 "sn",
+                                 "sv"})
             t.insert(word, {K::Skipped});
         return t;
     }();
@@ -162,9 +319,7 @@ class Reader {
 public:
     explicit Reader(QByteArrayView data, QTextDocument& document)
         : tokenizer_(data)
-        , builder_(QTextCursor(&document))
-    {
-    }
+        , builder_(QTextCursor(&document)) {}
 
     void run();
 
@@ -219,8 +374,7 @@ private:
     std::map<int, QStringDecoder> decoders_;
 };
 
-void Reader::run()
-{
+void Reader::run() {
     for (Token token = tokenizer_.next(); token.kind != Token::Kind::End;
          token = tokenizer_.next()) {
         if (token.kind == Token::Kind::GroupOpen) {
@@ -265,16 +419,14 @@ void Reader::run()
 
 // Drops up to `count` characters that stand in for the last `\u`; leaves in `count` what
 // remains to read. Returns whether everything was dropped.
-bool Reader::consumeUnicodeSkip(qsizetype& count)
-{
+bool Reader::consumeUnicodeSkip(qsizetype& count) {
     const qsizetype dropped = std::min<qsizetype>(count, unicodeSkipRemaining_);
     unicodeSkipRemaining_ -= static_cast<int>(dropped);
     count -= dropped;
     return count == 0;
 }
 
-void Reader::openGroup()
-{
+void Reader::openGroup() {
     unicodeSkipRemaining_ = 0;
     flushText();
     if (stack_.size() >= maxDepth)
@@ -282,8 +434,7 @@ void Reader::openGroup()
     stack_.push_back(stack_.empty() ? GroupState{} : stack_.back());
 }
 
-void Reader::closeGroup()
-{
+void Reader::closeGroup() {
     unicodeSkipRemaining_ = 0;
     starPending_ = false;
     flushText();
@@ -299,11 +450,10 @@ void Reader::closeGroup()
         // The level text's last byte after the number placeholder is the number's suffix.
         if (!currentListLevels_.isEmpty()) {
             const QByteArray text = groupTextBytes_.trimmed();
-            currentListLevels_.back().style = text.endsWith(".;") || text.endsWith('.')
-                                                  ? NumberingStyle::Period
-                                              : text.endsWith(");") || text.endsWith(')')
-                                                  ? NumberingStyle::Parenthesis
-                                                  : NumberingStyle::Plain;
+            currentListLevels_.back().style =
+                text.endsWith(".;") || text.endsWith('.')   ? NumberingStyle::Period
+                : text.endsWith(");") || text.endsWith(')') ? NumberingStyle::Parenthesis
+                                                            : NumberingStyle::Plain;
         }
         break;
     case Destination::PnTextAfter:
@@ -328,8 +478,7 @@ void Reader::closeGroup()
     }
 }
 
-void Reader::controlWord(const Token& token)
-{
+void Reader::controlWord(const Token& token) {
     const auto it = keywordTable().constFind(token.word.toByteArray());
     const bool star = std::exchange(starPending_, false);
     if (it == keywordTable().constEnd()) {
@@ -380,8 +529,7 @@ void Reader::controlWord(const Token& token)
     formattingWord(keyword, token);
 }
 
-void Reader::destinationWord(Keyword keyword)
-{
+void Reader::destinationWord(Keyword keyword) {
     GroupState& group = state();
     if (group.destination == Destination::Skip)
         return;
@@ -400,9 +548,8 @@ void Reader::destinationWord(Keyword keyword)
         group.destination = Destination::ListOverrideTable;
         break;
     case Keyword::LevelText:
-        group.destination =
-            group.destination == Destination::ListTable ? Destination::LevelText
-                                                        : Destination::Skip;
+        group.destination = group.destination == Destination::ListTable ? Destination::LevelText
+                                                                        : Destination::Skip;
         groupTextBytes_.clear();
         break;
     case Keyword::Pn:
@@ -421,8 +568,7 @@ void Reader::destinationWord(Keyword keyword)
     }
 }
 
-void Reader::formattingWord(Keyword keyword, const Token& token)
-{
+void Reader::formattingWord(Keyword keyword, const Token& token) {
     GroupState& group = state();
     CharState& chars = group.chars;
     ParagraphState& paragraph = group.paragraph;
@@ -580,8 +726,7 @@ void Reader::formattingWord(Keyword keyword, const Token& token)
     }
 }
 
-void Reader::controlSymbol(char symbol)
-{
+void Reader::controlSymbol(char symbol) {
     switch (symbol) {
     case '*':
         starPending_ = true;
@@ -611,8 +756,7 @@ void Reader::controlSymbol(char symbol)
     }
 }
 
-void Reader::textBytes(QByteArrayView bytes)
-{
+void Reader::textBytes(QByteArrayView bytes) {
     if (bytes.isEmpty())
         return;
     GroupState& group = state();
@@ -633,10 +777,10 @@ void Reader::textBytes(QByteArrayView bytes)
         for (const char c : bytes) {
             if (c != ';')
                 continue;
-            colors_.append(red_ < 0 && green_ < 0 && blue_ < 0
-                               ? QColor()
-                               : QColor(std::max(red_, 0), std::max(green_, 0),
-                                        std::max(blue_, 0)));
+            colors_.append(
+                red_ < 0 && green_ < 0 && blue_ < 0
+                    ? QColor()
+                    : QColor(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0)));
             red_ = green_ = blue_ = -1;
         }
         break;
@@ -649,15 +793,13 @@ void Reader::textBytes(QByteArrayView bytes)
     }
 }
 
-void Reader::appendToFontName(char16_t character)
-{
+void Reader::appendToFontName(char16_t character) {
     fontName_ += decoder(fontCodePage(fonts_[currentFont_])).decode(fontNameBytes_);
     fontNameBytes_.clear();
     fontName_.append(QChar(character));
 }
 
-void Reader::finishFontName()
-{
+void Reader::finishFontName() {
     FontEntry& entry = fonts_[currentFont_];
     fontName_ += decoder(fontCodePage(entry)).decode(fontNameBytes_);
     entry.name = fontName_.trimmed();
@@ -667,8 +809,7 @@ void Reader::finishFontName()
     fontNameBytes_.clear();
 }
 
-void Reader::appendCharacter(char16_t character)
-{
+void Reader::appendCharacter(char16_t character) {
     decodePendingBytes();
     const FontEntry* entry = font(state().chars.font);
     // Word writes the Symbol font's characters as \u61617 and the like.
@@ -677,8 +818,7 @@ void Reader::appendCharacter(char16_t character)
     pendingText_.append(QChar(character));
 }
 
-void Reader::decodePendingBytes()
-{
+void Reader::decodePendingBytes() {
     if (pendingBytes_.isEmpty())
         return;
     const FontEntry* entry = font(state().chars.font);
@@ -699,8 +839,7 @@ void Reader::decodePendingBytes()
     pendingBytes_.clear();
 }
 
-void Reader::flushText()
-{
+void Reader::flushText() {
     decodePendingBytes();
     if (pendingText_.isEmpty())
         return;
@@ -708,22 +847,19 @@ void Reader::flushText()
     pendingText_.clear();
 }
 
-void Reader::endParagraph()
-{
+void Reader::endParagraph() {
     flushText();
     builder_.endParagraph(paragraphAttributes());
 }
 
-const FontEntry* Reader::font(int id) const
-{
+const FontEntry* Reader::font(int id) const {
     auto it = fonts_.constFind(id < 0 ? defaultFont_ : id);
     if (it == fonts_.constEnd())
         it = fonts_.constFind(defaultFont_);
     return it == fonts_.constEnd() ? nullptr : &*it;
 }
 
-int Reader::fontCodePage(const FontEntry& entry) const
-{
+int Reader::fontCodePage(const FontEntry& entry) const {
     if (entry.codePage)
         return entry.codePage;
     if (const int fromCharset = codePageOfCharset(entry.charset))
@@ -731,24 +867,22 @@ int Reader::fontCodePage(const FontEntry& entry) const
     return documentCodePage_;
 }
 
-int Reader::codePage() const
-{
+int Reader::codePage() const {
     const FontEntry* entry = font(stack_.back().chars.font);
     return entry ? fontCodePage(*entry) : documentCodePage_;
 }
 
-QStringDecoder& Reader::decoder(int codePage)
-{
+QStringDecoder& Reader::decoder(int codePage) {
     auto it = decoders_.find(codePage);
     if (it == decoders_.end())
-        it = decoders_.emplace(codePage, QStringDecoder(codecName(codePage),
-                                                        QStringConverter::Flag::Stateless))
+        it = decoders_
+                 .emplace(codePage,
+                          QStringDecoder(codecName(codePage), QStringConverter::Flag::Stateless))
                  .first;
     return it->second;
 }
 
-CharAttributes Reader::charAttributes() const
-{
+CharAttributes Reader::charAttributes() const {
     const CharState& chars = stack_.back().chars;
     const auto color = [this](int index) {
         return index > 0 && index < colors_.size() ? colors_[index] : QColor();
@@ -763,8 +897,7 @@ CharAttributes Reader::charAttributes() const
     return attributes;
 }
 
-ParagraphAttributes Reader::paragraphAttributes() const
-{
+ParagraphAttributes Reader::paragraphAttributes() const {
     const ParagraphState& paragraph = stack_.empty() ? ParagraphState{} : stack_.back().paragraph;
     ParagraphAttributes attributes;
     attributes.alignment = paragraph.alignment;
@@ -772,8 +905,8 @@ ParagraphAttributes Reader::paragraphAttributes() const
     if (paragraph.listOverride > 0) {
         const auto list = lists_.constFind(listOverrides_.value(paragraph.listOverride));
         if (list != lists_.constEnd() && !list->isEmpty()) {
-            const ListLevelFormat& level = (*list)[std::clamp<qsizetype>(paragraph.listLevel, 0,
-                                                                   list->size() - 1)];
+            const ListLevelFormat& level =
+                (*list)[std::clamp<qsizetype>(paragraph.listLevel, 0, list->size() - 1)];
             attributes.numbering = level.numberFormat == 23    ? Numbering::Bullet
                                    : level.numberFormat == 255 ? Numbering::None
                                                                : Numbering::Arabic;
@@ -790,8 +923,7 @@ ParagraphAttributes Reader::paragraphAttributes() const
 
 } // namespace
 
-bool looksLikeRtf(QByteArrayView data)
-{
+bool looksLikeRtf(QByteArrayView data) {
     qsizetype start = 0;
     if (data.startsWith("\xEF\xBB\xBF"))
         start = 3;
@@ -800,8 +932,7 @@ bool looksLikeRtf(QByteArrayView data)
     return data.sliced(start).startsWith("{\\rtf");
 }
 
-void read(QByteArrayView rtf, QTextDocument& document)
-{
+void read(QByteArrayView rtf, QTextDocument& document) {
     if (!looksLikeRtf(rtf))
         throw ReadError("not RTF");
     Reader(rtf, document).run();

@@ -9,11 +9,14 @@ namespace {
 
 constexpr qsizetype maxWordLength = 32;
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-int hexValue(char c)
-{
+int hexValue(char c) {
     if (isDigit(c))
         return c - '0';
     if (c >= 'a' && c <= 'f')
@@ -26,12 +29,9 @@ int hexValue(char c)
 } // namespace
 
 Tokenizer::Tokenizer(QByteArrayView data)
-    : data_(data)
-{
-}
+    : data_(data) {}
 
-Token Tokenizer::next()
-{
+Token Tokenizer::next() {
     while (position_ < data_.size()) {
         const char c = data_[position_];
         if (c == '{') {
@@ -57,14 +57,12 @@ Token Tokenizer::next()
     return Token(Token::Kind::End);
 }
 
-void Tokenizer::skipBytes(qint64 count)
-{
+void Tokenizer::skipBytes(qint64 count) {
     if (count > 0)
         position_ += std::min<qint64>(count, data_.size() - position_);
 }
 
-Token Tokenizer::controlWord()
-{
+Token Tokenizer::controlWord() {
     Token token(Token::Kind::ControlWord);
     const qsizetype start = position_;
     while (position_ < data_.size() && isLetter(data_[position_]))
@@ -93,8 +91,7 @@ Token Tokenizer::controlWord()
     return token;
 }
 
-Token Tokenizer::controlSymbol()
-{
+Token Tokenizer::controlSymbol() {
     const char symbol = data_[position_++];
     if (symbol == '\'') {
         if (position_ + 2 <= data_.size()) {
@@ -114,8 +111,7 @@ Token Tokenizer::controlSymbol()
     return token;
 }
 
-Token Tokenizer::text()
-{
+Token Tokenizer::text() {
     const qsizetype start = position_;
     while (position_ < data_.size()) {
         const char c = data_[position_];

@@ -9,9 +9,7 @@ struct Token {
     enum class Kind { GroupOpen, GroupClose, ControlWord, ControlSymbol, Text, HexByte, End };
 
     explicit Token(Kind tokenKind = Kind::End)
-        : kind(tokenKind)
-    {
-    }
+        : kind(tokenKind) {}
 
     Kind kind;
     QByteArrayView word; ///< control word without backslash, or the control symbol's character

@@ -1,15 +1,13 @@
 #include "rtfwriter.h"
 
-#include "codepages.h"
-
 #include "../textattributes.h"
+#include "codepages.h"
 
 #include <QHash>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
-
 #include <array>
 #include <cmath>
 
@@ -18,8 +16,7 @@ namespace tavelorn::rtf {
 namespace {
 
 // Unicode → Windows-1252 byte, for the characters above ASCII that the code page holds.
-const QHash<char16_t, unsigned char>& windows1252Bytes()
-{
+const QHash<char16_t, unsigned char>& windows1252Bytes() {
     static const QHash<char16_t, unsigned char> table = [] {
         QHash<char16_t, unsigned char> t;
         QStringDecoder decoder(codecName(1252));
@@ -34,22 +31,19 @@ const QHash<char16_t, unsigned char>& windows1252Bytes()
     return table;
 }
 
-void appendNumber(QByteArray& out, const char* word, long long value)
-{
+void appendNumber(QByteArray& out, const char* word, long long value) {
     out.append(word);
     out.append(QByteArray::number(value));
 }
 
-void appendHexByte(QByteArray& out, unsigned char byte)
-{
+void appendHexByte(QByteArray& out, unsigned char byte) {
     static const char digits[] = "0123456789abcdef";
     out.append("\\'");
     out.append(digits[byte >> 4]);
     out.append(digits[byte & 0xF]);
 }
 
-void appendEscaped(QByteArray& out, QStringView text)
-{
+void appendEscaped(QByteArray& out, QStringView text) {
     const auto& cp1252 = windows1252Bytes();
     for (const QChar qc : text) {
         const char16_t c = qc.unicode();
@@ -76,9 +70,7 @@ public:
     Writer(const QTextDocument& document, int from, int to)
         : document_(document)
         , from_(from)
-        , to_(to)
-    {
-    }
+        , to_(to) {}
 
     QByteArray run();
 
@@ -97,8 +89,7 @@ private:
     QList<QColor> colors_;
 };
 
-QByteArray Writer::run()
-{
+QByteArray Writer::run() {
     collectTables();
     QByteArray body;
     body.reserve((to_ - from_) * 2 + 256);
@@ -117,8 +108,7 @@ QByteArray Writer::run()
 }
 
 // The tables come before the text, so one pass over the text finds every font and colour.
-void Writer::collectTables()
-{
+void Writer::collectTables() {
     fontIndex(document_.defaultFont().family());
     const QTextBlock last = document_.findBlock(to_);
     for (QTextBlock block = document_.findBlock(from_); block.isValid(); block = block.next()) {
@@ -135,8 +125,7 @@ void Writer::collectTables()
     }
 }
 
-int Writer::fontIndex(const QString& name)
-{
+int Writer::fontIndex(const QString& name) {
     const qsizetype index = fonts_.indexOf(name);
     if (index >= 0)
         return static_cast<int>(index);
@@ -145,8 +134,7 @@ int Writer::fontIndex(const QString& name)
 }
 
 // Index 0 of the colour table is the automatic colour.
-int Writer::colorIndex(const QColor& color)
-{
+int Writer::colorIndex(const QColor& color) {
     if (!color.isValid())
         return 0;
     const qsizetype index = colors_.indexOf(color);
@@ -156,8 +144,7 @@ int Writer::colorIndex(const QColor& color)
     return static_cast<int>(colors_.size());
 }
 
-void Writer::writeHeader(QByteArray& out) const
-{
+void Writer::writeHeader(QByteArray& out) const {
     out.append("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl");
     for (int i = 0; i < fonts_.size(); ++i) {
         appendNumber(out, "{\\f", i);
@@ -175,8 +162,7 @@ void Writer::writeHeader(QByteArray& out) const
     out.append("}\r\n");
 }
 
-void Writer::writeParagraph(QByteArray& out, const QTextBlock& block)
-{
+void Writer::writeParagraph(QByteArray& out, const QTextBlock& block) {
     const ParagraphAttributes paragraph = paragraphAttributes(block);
     out.append("\\pard");
     switch (paragraph.alignment) {
@@ -236,8 +222,7 @@ void Writer::writeParagraph(QByteArray& out, const QTextBlock& block)
     }
 }
 
-void Writer::writeRun(QByteArray& out, const QTextCharFormat& format, QStringView text)
-{
+void Writer::writeRun(QByteArray& out, const QTextCharFormat& format, QStringView text) {
     const CharAttributes attributes = charAttributes(format, document_);
     appendNumber(out, "{\\f", fontIndex(attributes.name));
     appendNumber(out, "\\fs", std::lround(attributes.size * 2));
@@ -260,8 +245,7 @@ void Writer::writeRun(QByteArray& out, const QTextCharFormat& format, QStringVie
 
 } // namespace
 
-QByteArray write(const QTextDocument& document, int from, int to)
-{
+QByteArray write(const QTextDocument& document, int from, int to) {
     const int end = document.characterCount() - 1;
     if (to < 0 || to > end)
         to = end;

@@ -4,42 +4,39 @@
 #include "pipeline/rtf/rtfreader.h"
 #include "pipeline/rtf/rtfwriter.h"
 #include "pipeline/usererror.h"
+#include "qtprinters.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextBlock>
-
-#include "qtprinters.h"
-
 #include <gtest/gtest.h>
 
 namespace tavelorn {
 namespace {
 
-QDir corpusFolder() { return QDir(QStringLiteral(TAVELORN_CORPUS_DIR "/rtf")); }
+QDir corpusFolder() {
+    return QDir(QStringLiteral(TAVELORN_CORPUS_DIR "/rtf"));
+}
 
-QStringList corpusFiles()
-{
+QStringList corpusFiles() {
     return corpusFolder().entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name);
 }
 
-QByteArray readFile(const QString& path)
-{
+QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Both sides are compared without what only the extractor adds or drops: list markers in
 // front of items, blank lines, white space around lines, and the width of white space
-// within them (the extractor pads runs of spaces with narrow spaces). Symbol-font characters are kept
-// by the extractor at their private-use code points, where the reader gives their Unicode
+// within them (the extractor pads runs of spaces with narrow spaces). Symbol-font characters are
+// kept by the extractor at their private-use code points, where the reader gives their Unicode
 // equivalents; both sides are brought to the latter.
-QStringList comparableLines(const QString& text)
-{
-    static const QRegularExpression listMarker(QStringLiteral(
-        "^\\s*(?:[\\x{2022}\\x{25E6}\\x{25AA}\\x{25CF}\\x{F0B7}\\x{2013}o-]|"
-        "(?:\\d+|[a-zA-Z]|[ivxlcIVXLC]+)[.)])\\s+"));
+QStringList comparableLines(const QString& text) {
+    static const QRegularExpression listMarker(
+        QStringLiteral("^\\s*(?:[\\x{2022}\\x{25E6}\\x{25AA}\\x{25CF}\\x{F0B7}\\x{2013}o-]|"
+                       "(?:\\d+|[a-zA-Z]|[ivxlcIVXLC]+)[.)])\\s+"));
     QStringList lines;
     for (QString line : text.split(u'\n')) {
         for (QChar& c : line) {
@@ -54,15 +51,13 @@ QStringList comparableLines(const QString& text)
     return lines;
 }
 
-QString documentText(RichDocument& document)
-{
+QString documentText(RichDocument& document) {
     QString text = document.Text();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
 }
 
-TEST(RtfCorpus, EveryFileReadsAsTheWordProcessorsText)
-{
+TEST(RtfCorpus, EveryFileReadsAsTheWordProcessorsText) {
     const QStringList files = corpusFiles();
     if (files.isEmpty())
         GTEST_SKIP() << "no corpus at " << TAVELORN_CORPUS_DIR;
@@ -96,8 +91,7 @@ struct Run {
 };
 
 std::vector<std::pair<ParagraphAttributes, std::vector<Run>>>
-paragraphsOf(const QTextDocument& document)
-{
+paragraphsOf(const QTextDocument& document) {
     std::vector<std::pair<ParagraphAttributes, std::vector<Run>>> paragraphs;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         std::vector<Run> runs;
@@ -109,8 +103,7 @@ paragraphsOf(const QTextDocument& document)
     return paragraphs;
 }
 
-TEST(RtfCorpus, EveryFileSurvivesWriteAndReadRunByRun)
-{
+TEST(RtfCorpus, EveryFileSurvivesWriteAndReadRunByRun) {
     const QStringList files = corpusFiles();
     if (files.isEmpty())
         GTEST_SKIP() << "no corpus at " << TAVELORN_CORPUS_DIR;

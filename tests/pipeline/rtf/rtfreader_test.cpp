@@ -1,35 +1,30 @@
 #include "pipeline/rtf/rtfreader.h"
 #include "pipeline/textattributes.h"
+#include "qtprinters.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
-
-#include "qtprinters.h"
-
 #include <gtest/gtest.h>
 
 namespace tavelorn::rtf {
 namespace {
 
 // The document's lines joined by '\n'.
-QString textOf(const QTextDocument& document)
-{
+QString textOf(const QTextDocument& document) {
     QString text = document.toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n');
     return text;
 }
 
-QString readText(const QByteArray& rtf)
-{
+QString readText(const QByteArray& rtf) {
     QTextDocument document;
     read(rtf, document);
     return textOf(document);
 }
 
 // The attributes of the first character of `text` in the document.
-CharAttributes attributesOf(const QTextDocument& document, const QString& text)
-{
+CharAttributes attributesOf(const QTextDocument& document, const QString& text) {
     const int position = static_cast<int>(textOf(document).indexOf(text));
     EXPECT_GE(position, 0) << text.toStdString();
     const QTextBlock block = document.findBlock(position);
@@ -40,8 +35,7 @@ CharAttributes attributesOf(const QTextDocument& document, const QString& text)
     return {};
 }
 
-ParagraphAttributes paragraphOf(const QTextDocument& document, int line)
-{
+ParagraphAttributes paragraphOf(const QTextDocument& document, int line) {
     return paragraphAttributes(document.findBlockByNumber(line));
 }
 
@@ -51,8 +45,7 @@ struct TextCase {
     const char* text;
 };
 
-TEST(RtfReader, ReadsTheTextOfEachConstruct)
-{
+TEST(RtfReader, ReadsTheTextOfEachConstruct) {
     const TextCase cases[] = {
         {"paragraphs", "{\\rtf1 one\\par two}", "one\ntwo"},
         {"final par", "{\\rtf1 one\\par}", "one\n"},
@@ -142,8 +135,7 @@ TEST(RtfReader, ReadsTheTextOfEachConstruct)
     }
 }
 
-TEST(RtfReader, CarriesCharacterAttributes)
-{
+TEST(RtfReader, CarriesCharacterAttributes) {
     QTextDocument document;
     read("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}}"
          "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;\\red255\\green255\\blue0;}"
@@ -171,8 +163,7 @@ TEST(RtfReader, CarriesCharacterAttributes)
     EXPECT_EQ(attributesOf(document, QStringLiteral("pat")).backColor, QColor(255, 0, 0));
     EXPECT_EQ(attributesOf(document, QStringLiteral("notbold")).style, FontStyles());
     EXPECT_EQ(attributesOf(document, QStringLiteral("nu")).style, FontStyles());
-    EXPECT_EQ(attributesOf(document, QStringLiteral("db")).style,
-              FontStyles(FontStyle::Underline));
+    EXPECT_EQ(attributesOf(document, QStringLiteral("db")).style, FontStyles(FontStyle::Underline));
     // \plain: the default font at 12 points, nothing else
     const CharAttributes reset = attributesOf(document, QStringLiteral("reset"));
     EXPECT_EQ(reset.name, QStringLiteral("Arial"));
@@ -180,16 +171,14 @@ TEST(RtfReader, CarriesCharacterAttributes)
     EXPECT_EQ(attributesOf(document, QStringLiteral("half")).size, 9.5);
 }
 
-TEST(RtfReader, ColourIndexOutsideTheTableIsAutomatic)
-{
+TEST(RtfReader, ColourIndexOutsideTheTableIsAutomatic) {
     QTextDocument document;
     read("{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}\\cf7 a\\highlight0 b}", document);
     EXPECT_FALSE(attributesOf(document, QStringLiteral("a")).color.isValid());
     EXPECT_FALSE(attributesOf(document, QStringLiteral("b")).backColor.isValid());
 }
 
-TEST(RtfReader, CarriesAlignmentAndIndent)
-{
+TEST(RtfReader, CarriesAlignmentAndIndent) {
     QTextDocument document;
     read("{\\rtf1\\pard\\qc centre\\par\\pard\\qr\\li400 right\\par\\pard\\qj just\\par"
          "\\pard left\\par\\pard\\li-200 negative}",
@@ -206,8 +195,7 @@ TEST(RtfReader, CarriesAlignmentAndIndent)
     }
 }
 
-TEST(RtfReader, ReadsOldStyleBulletsAndNumbers)
-{
+TEST(RtfReader, ReadsOldStyleBulletsAndNumbers) {
     QTextDocument document;
     read("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}"
          "\\pard{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}"
@@ -232,8 +220,7 @@ TEST(RtfReader, ReadsOldStyleBulletsAndNumbers)
     EXPECT_EQ(paragraphOf(document, 3).numbering, Numbering::None);
 }
 
-TEST(RtfReader, ReadsListTableNumbering)
-{
+TEST(RtfReader, ReadsListTableNumbering) {
     QTextDocument document;
     read("{\\rtf1{\\*\\listtable"
          "{\\list\\listtemplateid1{\\listlevel\\levelnfc23\\levelstartat1"
@@ -259,16 +246,14 @@ TEST(RtfReader, ReadsListTableNumbering)
     EXPECT_EQ(paragraphOf(document, 3).numbering, Numbering::None);
 }
 
-TEST(RtfReader, ParagraphAttributesAtTheEndApplyToTheLastLine)
-{
+TEST(RtfReader, ParagraphAttributesAtTheEndApplyToTheLastLine) {
     QTextDocument document;
     read("{\\rtf1 a\\par\\pard\\qc b}", document);
     EXPECT_EQ(paragraphOf(document, 0).alignment, Alignment::Left);
     EXPECT_EQ(paragraphOf(document, 1).alignment, Alignment::Center);
 }
 
-TEST(RtfReader, RefusesWhatIsNotRtfOrNestsTooDeep)
-{
+TEST(RtfReader, RefusesWhatIsNotRtfOrNestsTooDeep) {
     const QByteArray cases[] = {
         "",
         "plain text",
@@ -283,14 +268,12 @@ TEST(RtfReader, RefusesWhatIsNotRtfOrNestsTooDeep)
     }
 }
 
-TEST(RtfReader, DeepButReasonableNestingIsRead)
-{
+TEST(RtfReader, DeepButReasonableNestingIsRead) {
     const QByteArray rtf = "{\\rtf1 " + QByteArray(1000, '{') + "x" + QByteArray(1000, '}') + "}";
     EXPECT_EQ(readText(rtf), QStringLiteral("x"));
 }
 
-TEST(RtfReader, LooksLikeRtfOnlyForAnRtfGroup)
-{
+TEST(RtfReader, LooksLikeRtfOnlyForAnRtfGroup) {
     EXPECT_TRUE(looksLikeRtf("{\\rtf1}"));
     EXPECT_TRUE(looksLikeRtf("  \r\n{\\rtf1}"));
     EXPECT_FALSE(looksLikeRtf("/{\\rtf1}"));

@@ -1,18 +1,15 @@
 #include "pipeline/richdocument.h"
 #include "pipeline/rtf/rtfreader.h"
 #include "pipeline/rtf/rtfwriter.h"
-
-#include <QTextBlock>
-
 #include "qtprinters.h"
 
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
 namespace tavelorn::rtf {
 namespace {
 
-void select(RichDocument& document, int start, int length)
-{
+void select(RichDocument& document, int start, int length) {
     document.SetSelStart(start);
     document.SetSelLength(length);
 }
@@ -29,8 +26,7 @@ struct Paragraph {
     bool operator==(const Paragraph&) const = default;
 };
 
-std::vector<Paragraph> paragraphsOf(const QTextDocument& document)
-{
+std::vector<Paragraph> paragraphsOf(const QTextDocument& document) {
     std::vector<Paragraph> paragraphs;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         Paragraph paragraph{paragraphAttributes(block), {}};
@@ -43,8 +39,7 @@ std::vector<Paragraph> paragraphsOf(const QTextDocument& document)
 }
 
 // A document with every attribute the model knows, on several lines.
-void fillWithEveryAttribute(RichDocument& document)
-{
+void fillWithEveryAttribute(RichDocument& document) {
     document.SetText(QStringLiteral("Titre centré\r\nGlycémie ≥ 1,10 g/l αβγ 😀\r\n"
                                     "point un\r\npoint deux\r\nnuméro\r\nretrait\r\n\r\n"
                                     "braces {x} and \\ back\ttab"));
@@ -72,8 +67,7 @@ void fillWithEveryAttribute(RichDocument& document)
     document.Paragraph().SetAlignment(Alignment::Right);
 }
 
-TEST(RtfWriter, WhatIsWrittenReadsBackIdentically)
-{
+TEST(RtfWriter, WhatIsWrittenReadsBackIdentically) {
     RichDocument document;
     fillWithEveryAttribute(document);
     const QByteArray rtf = write(document.document());
@@ -84,8 +78,7 @@ TEST(RtfWriter, WhatIsWrittenReadsBackIdentically)
     EXPECT_EQ(reread.toRawText(), document.document().toRawText());
 }
 
-TEST(RtfWriter, WritesWindows1252AndUnicodeEscapesWithTables)
-{
+TEST(RtfWriter, WritesWindows1252AndUnicodeEscapesWithTables) {
     RichDocument document;
     document.SetText(QStringLiteral("é€œ ≥α😀"));
     document.SelectAll();
@@ -100,8 +93,7 @@ TEST(RtfWriter, WritesWindows1252AndUnicodeEscapesWithTables)
         EXPECT_LT(static_cast<unsigned char>(c), 0x80) << "RTF is 7-bit";
 }
 
-TEST(RtfWriter, ListsAreWrittenTheOldWayWithVisibleMarkers)
-{
+TEST(RtfWriter, ListsAreWrittenTheOldWayWithVisibleMarkers) {
     RichDocument document;
     document.SetText(QStringLiteral("one\r\ntwo\r\nthree"));
     select(document, 0, 5);
@@ -116,8 +108,7 @@ TEST(RtfWriter, ListsAreWrittenTheOldWayWithVisibleMarkers)
     EXPECT_TRUE(rtf.contains("\\fcharset2 Symbol;"));
 }
 
-TEST(RtfWriter, WritesOnlyTheGivenRange)
-{
+TEST(RtfWriter, WritesOnlyTheGivenRange) {
     RichDocument document;
     document.SetText(QStringLiteral("abc\r\ndef\r\nghi"));
     select(document, 1, 5); // "bc", break, "de"
@@ -126,8 +117,7 @@ TEST(RtfWriter, WritesOnlyTheGivenRange)
     EXPECT_EQ(part.toRawText(), QStringLiteral("bc\u2029de"));
 }
 
-TEST(RtfWriter, EmptyDocumentIsValidRtf)
-{
+TEST(RtfWriter, EmptyDocumentIsValidRtf) {
     const RichDocument document;
     QTextDocument reread;
     read(write(document.document()), reread);
