@@ -6,6 +6,7 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include "pipeline/documentbuilder.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -74,29 +75,26 @@ void BM_RtfRead(benchmark::State& state) {
     setFigures(state, source);
 }
 
-void BM_RtfReadExperiment(benchmark::State& state)
+void BM_RtfWriteLongList(benchmark::State& state)
 {
-    const Report& source = report(int(state.range(0)));
-    const int mode = int(state.range(1));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto document = std::make_unique<QTextDocument>();
-        if (mode & 2)
-            document->setUndoRedoEnabled(false);
-        QTextCursor block(document.get());
-        if (mode & 1)
-            block.beginEditBlock();
-        state.ResumeTiming();
-        rtf::read(source.rtf, *document);
-        if (mode & 1)
-            block.endEditBlock();
-        state.PauseTiming();
-        document.reset();
-        state.ResumeTiming();
+    QTextDocument document;
+    {
+        DocumentBuilder builder{QTextCursor(&document)};
+        ParagraphAttributes item;
+        item.numbering = Numbering::Arabic;
+        item.leftIndent = 10;
+        for (int i = 0; i < state.range(0); ++i) {
+            builder.insertText(QStringLiteral("Mesure répétée, moyenne 12,5"), CharAttributes{});
+            builder.endParagraph(item);
+        }
     }
-    setFigures(state, source);
+    for (auto _ : state) {
+        const QByteArray rtf = rtf::write(document);
+        benchmark::DoNotOptimize(rtf.data());
+    }
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_RtfReadExperiment)->Args({5, 0})->Args({5, 1})->Args({5, 2})->Args({5, 3})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RtfWriteLongList)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 BENCHMARK(BM_RtfRead)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 void BM_RtfWrite(benchmark::State& state) {

@@ -10,6 +10,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tavelorn::rtf {
@@ -146,10 +148,11 @@ struct KeywordEntry {
     char16_t character = 0; ///< for Keyword::Character
 };
 
-const QHash<QByteArray, KeywordEntry>& keywordTable() {
+// Keyed by views of string literals, so that looking a word up allocates nothing.
+const std::unordered_map<std::string_view, KeywordEntry>& keywordTable() {
     using K = Keyword;
-    static const QHash<QByteArray, KeywordEntry> table = [] {
-        QHash<QByteArray, KeywordEntry> t = {
+    static const std::unordered_map<std::string_view, KeywordEntry> table = [] {
+        std::unordered_map<std::string_view, KeywordEntry> t = {
             {"fonttbl", {K::FontTable}},
             {"colortbl", {K::ColorTable}},
             {"listtable", {K::ListTable}},
@@ -236,7 +239,7 @@ const QHash<QByteArray, KeywordEntry>& keywordTable() {
         for (const char* word :
              {"ulw", "uld", "uldb", "ulwave", "ulth", "uldash", "uldashd", "uldashdd", "ulhwave",
               "ulldash", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave"})
-            t.insert(word, {K::Underline});
+            t.emplace(word, KeywordEntry{K::Underline});
         for (const char* word : {"stylesheet",
                                  "info",
                                  "pict",
@@ -309,7 +312,7 @@ const QHash<QByteArray, KeywordEntry>& keywordTable() {
                                  "sp",
                                  "sn",
                                  "sv"})
-            t.insert(word, {K::Skipped});
+            t.emplace(word, KeywordEntry{K::Skipped});
         return t;
     }();
     return table;
@@ -434,6 +437,7 @@ void Reader::openGroup() {
     stack_.push_back(stack_.empty() ? GroupState{} : stack_.back());
 }
 
+// Never closes the document's own group: run() stops there.
 void Reader::closeGroup() {
     unicodeSkipRemaining_ = 0;
     starPending_ = false;
@@ -456,37 +460,36 @@ void Reader::closeGroup() {
                                                             : NumberingStyle::Plain;
         }
         break;
-    case Destination::PnTextAfter:
-        if (!stack_.empty()) {
-            const QByteArray text = groupTextBytes_.trimmed();
-            state().paragraph.pnStyle = text == "."   ? NumberingStyle::Period
-                                        : text == ")" ? NumberingStyle::Parenthesis
-                                                      : NumberingStyle::Plain;
-        }
+    case Destination::PnTextAfter: {
+        const QByteArray text = groupTextBytes_.trimmed();
+        state().paragraph.pnStyle = text == "."   ? NumberingStyle::Period
+                                    : text == ")" ? NumberingStyle::Parenthesis
+                                                  : NumberingStyle::Plain;
         break;
-    case Destination::Pn:
+    }
+    case Destination::Pn: {
         // `\pn` describes the paragraph around it.
-        if (!stack_.empty()) {
-            ParagraphState& paragraph = state().paragraph;
-            paragraph.pnNumbering = closed.paragraph.pnNumbering;
-            paragraph.pnStyle = closed.paragraph.pnStyle;
-            paragraph.pnStart = closed.paragraph.pnStart;
-        }
+        ParagraphState& paragraph = state().paragraph;
+        paragraph.pnNumbering = closed.paragraph.pnNumbering;
+        paragraph.pnStyle = closed.paragraph.pnStyle;
+        paragraph.pnStart = closed.paragraph.pnStart;
         break;
+    }
     default:
         break;
     }
 }
 
 void Reader::controlWord(const Token& token) {
-    const auto it = keywordTable().constFind(token.word.toByteArray());
+    const auto it =
+        keywordTable().find(std::string_view(token.word.data(), std::size_t(token.word.size())));
     const bool star = std::exchange(starPending_, false);
-    if (it == keywordTable().constEnd()) {
+    if (it == keywordTable().end()) {
         if (star)
             state().destination = Destination::Skip;
         return;
     }
-    const Keyword keyword = it->keyword;
+    const Keyword keyword = it->second.keyword;
     if (isDestination(keyword)) {
         destinationWord(keyword);
         return;
@@ -509,7 +512,7 @@ void Reader::controlWord(const Token& token) {
     }
     if (keyword == Keyword::Character) {
         if (destination == Destination::Text)
-            appendCharacter(it->character);
+            appendCharacter(it->second.character);
         return;
     }
     if (keyword == Keyword::Tab) {
