@@ -88,9 +88,10 @@ void BM_RtfWriteLongList(benchmark::State& state)
             builder.endParagraph(item);
         }
     }
+    const QByteArray data = rtf::write(document);
     for (auto _ : state) {
-        const QByteArray rtf = rtf::write(document);
-        benchmark::DoNotOptimize(rtf.data());
+        QTextDocument read;
+        rtf::read(data, read);
     }
     state.SetComplexityN(state.range(0));
 }

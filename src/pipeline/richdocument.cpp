@@ -382,7 +382,7 @@ void RichDocument::LineList::LoadFromFile(const QString& path) {
     if (file.error() != QFileDevice::NoError)
         throw UserError(loadError);
     if (!rtf::looksLikeRtf(data)) {
-        document_.SetText(decodeText(data));
+        document_.SetText(decodeText(data).text);
         return;
     }
     QTextDocument source;

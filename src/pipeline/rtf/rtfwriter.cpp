@@ -1,10 +1,9 @@
 #include "rtfwriter.h"
 
 #include "../textattributes.h"
+#include "../textcodec.h"
 #include "codepages.h"
 
-#include <QHash>
-#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
@@ -14,22 +13,6 @@
 namespace tavelorn::rtf {
 
 namespace {
-
-// Unicode → Windows-1252 byte, for the characters above ASCII that the code page holds.
-const QHash<char16_t, unsigned char>& windows1252Bytes() {
-    static const QHash<char16_t, unsigned char> table = [] {
-        QHash<char16_t, unsigned char> t;
-        QStringDecoder decoder(codecName(1252));
-        for (int byte = 0x80; byte <= 0xFF; ++byte) {
-            const char c = static_cast<char>(byte);
-            const QString decoded = decoder.decode(QByteArrayView(&c, 1));
-            if (decoded.size() == 1 && decoded[0] != QChar::ReplacementCharacter)
-                t.insert(decoded[0].unicode(), static_cast<unsigned char>(byte));
-        }
-        return t;
-    }();
-    return table;
-}
 
 void appendNumber(QByteArray& out, const char* word, long long value) {
     out.append(word);
@@ -44,7 +27,6 @@ void appendHexByte(QByteArray& out, unsigned char byte) {
 }
 
 void appendEscaped(QByteArray& out, QStringView text) {
-    const auto& cp1252 = windows1252Bytes();
     for (const QChar qc : text) {
         const char16_t c = qc.unicode();
         if (c == u'\\' || c == u'{' || c == u'}') {
@@ -56,8 +38,8 @@ void appendEscaped(QByteArray& out, QStringView text) {
             out.append("\\line ");
         } else if (c >= 0x20 && c < 0x7F) {
             out.append(static_cast<char>(c));
-        } else if (const auto it = cp1252.constFind(c); it != cp1252.constEnd()) {
-            appendHexByte(out, *it);
+        } else if (const std::optional<char> byte = windows1252Byte(qc)) {
+            appendHexByte(out, static_cast<unsigned char>(*byte));
         } else {
             appendNumber(out, "\\u", static_cast<qint16>(c));
             out.append('?');
@@ -80,6 +62,8 @@ private:
     int colorIndex(const QColor& color);
     void writeHeader(QByteArray& out) const;
     void writeParagraph(QByteArray& out, const QTextBlock& block);
+    void writeListMarker(QByteArray& out, const QTextBlock& block,
+                         const ParagraphAttributes& paragraph);
     void writeRun(QByteArray& out, const QTextCharFormat& format, QStringView text);
 
     const QTextDocument& document_;
@@ -180,31 +164,8 @@ void Writer::writeParagraph(QByteArray& out, const QTextBlock& block) {
     }
     if (paragraph.leftIndent)
         appendNumber(out, "\\li", paragraph.leftIndent * 20LL);
-    if (paragraph.numbering == Numbering::Bullet) {
-        const int symbol = fontIndex(QString(symbolFontName));
-        appendNumber(out, "{\\pntext\\f", symbol);
-        out.append(" \\'b7\\tab}{\\*\\pn\\pnlvlblt"); // b7: the Symbol font's bullet
-        appendNumber(out, "\\pnf", symbol);
-        out.append("\\pnindent0{\\pntxtb \\'b7}}");
-    } else if (paragraph.numbering == Numbering::Arabic) {
-        const char* suffix = paragraph.numberingStyle == NumberingStyle::Period        ? "."
-                             : paragraph.numberingStyle == NumberingStyle::Parenthesis ? ")"
-                                                                                       : "";
-        const int number = paragraph.numberingStart + block.textList()->itemNumber(block);
-        appendNumber(out, "{\\pntext\\f", 0);
-        out.append(' ');
-        out.append(QByteArray::number(number));
-        out.append(suffix);
-        out.append("\\tab}{\\*\\pn\\pnlvlbody\\pnf0\\pnindent0");
-        appendNumber(out, "\\pnstart", paragraph.numberingStart);
-        out.append("\\pndec");
-        if (*suffix) {
-            out.append("{\\pntxta ");
-            out.append(suffix);
-            out.append('}');
-        }
-        out.append('}');
-    }
+    if (paragraph.numbering != Numbering::None)
+        writeListMarker(out, block, paragraph);
 
     const int blockEnd = block.position() + block.length() - 1;
     const int start = std::max(from_, block.position());
@@ -220,6 +181,49 @@ void Writer::writeParagraph(QByteArray& out, const QTextBlock& block) {
                  QStringView(text).sliced(fragmentStart - fragment.position(),
                                           fragmentEnd - fragmentStart));
     }
+}
+
+// The marker hangs in the indent (first-line indent -indent) and takes the font and size of
+// the item's text, as word processors draw it; a bullet is the Symbol font's.
+void Writer::writeListMarker(QByteArray& out, const QTextBlock& block,
+                             const ParagraphAttributes& paragraph) {
+    const QTextCharFormat itemFormat =
+        block.begin().atEnd() ? QTextCharFormat() : block.begin().fragment().charFormat();
+    const CharAttributes item = charAttributes(itemFormat, document_);
+    const long long halfPoints = std::lround(item.size * 2);
+    if (paragraph.leftIndent)
+        appendNumber(out, "\\fi-", paragraph.leftIndent * 20LL);
+
+    const bool bullet = paragraph.numbering == Numbering::Bullet;
+    const int markerFont = fontIndex(bullet ? QString(symbolFontName) : item.name);
+    QByteArray marker = "\\'b7"; // the Symbol font's bullet
+    QByteArray suffix;
+    if (!bullet) {
+        suffix = paragraph.numberingStyle == NumberingStyle::Period        ? "."
+                 : paragraph.numberingStyle == NumberingStyle::Parenthesis ? ")"
+                                                                           : "";
+        marker =
+            QByteArray::number(paragraph.numberingStart + block.textList()->itemNumber(block)) +
+            suffix;
+    }
+    appendNumber(out, "{\\pntext\\f", markerFont);
+    appendNumber(out, "\\fs", halfPoints);
+    out.append(' ');
+    out.append(marker);
+    out.append("\\tab}{\\*\\pn");
+    out.append(bullet ? "\\pnlvlblt" : "\\pnlvlbody");
+    appendNumber(out, "\\pnf", markerFont);
+    appendNumber(out, "\\pnfs", halfPoints);
+    out.append("\\pnindent0");
+    if (bullet) {
+        out.append("{\\pntxtb \\'b7}}");
+        return;
+    }
+    appendNumber(out, "\\pnstart", paragraph.numberingStart);
+    out.append("\\pndec");
+    if (!suffix.isEmpty())
+        out.append("{\\pntxta " + suffix + '}');
+    out.append('}');
 }
 
 void Writer::writeRun(QByteArray& out, const QTextCharFormat& format, QStringView text) {

@@ -102,10 +102,12 @@ TEST(RtfWriter, ListsAreWrittenTheOldWayWithVisibleMarkers) {
     document.SetSelStart(9);
     document.Paragraph().SetNumbering(Numbering::Bullet);
     const QByteArray rtf = write(document.document());
-    EXPECT_TRUE(rtf.contains("{\\pntext\\f0 1.\\tab}{\\*\\pn\\pnlvlbody"));
-    EXPECT_TRUE(rtf.contains("{\\pntext\\f0 2.\\tab}"));
-    EXPECT_TRUE(rtf.contains("\\pnlvlblt"));
-    EXPECT_TRUE(rtf.contains("\\fcharset2 Symbol;"));
+    // the markers hang in the indent, in the font and size of the item's text
+    EXPECT_TRUE(rtf.contains("\\li200\\fi-200{\\pntext\\f0\\fs16 1.\\tab}{\\*\\pn\\pnlvlbody"
+                             "\\pnf0\\pnfs16\\pnindent0\\pnstart1\\pndec{\\pntxta .}}"));
+    EXPECT_TRUE(rtf.contains("{\\pntext\\f0\\fs16 2.\\tab}"));
+    EXPECT_TRUE(rtf.contains("{\\pntext\\f1\\fs16 \\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1"));
+    EXPECT_TRUE(rtf.contains("{\\f1\\ftech\\fcharset2 Symbol;}"));
 }
 
 TEST(RtfWriter, WritesOnlyTheGivenRange) {
