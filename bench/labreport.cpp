@@ -148,4 +148,20 @@ void fillLabReport(QTextDocument& document, int paragraphs, std::uint32_t seed) 
     }
 }
 
+void fillNumberedList(QTextDocument& document, int items, std::uint32_t seed) {
+    Random random(seed);
+    DocumentBuilder builder{QTextCursor(&document)};
+    ParagraphAttributes item;
+    item.numbering = Numbering::Arabic;
+    item.numberingStyle = NumberingStyle::Period;
+    item.leftIndent = 10;
+    for (int i = 0; i < items; ++i) {
+        builder.insertText(labReportLine(random), body());
+        if (i + 1 < items)
+            builder.endParagraph(item);
+        else
+            builder.endLastParagraph(item);
+    }
+}
+
 } // namespace tavelorn::bench

@@ -35,4 +35,8 @@ QStringList labReportLines(int count, std::uint32_t seed = 1);
 /// then, and short bulleted and numbered lists.
 void fillLabReport(QTextDocument& document, int paragraphs, std::uint32_t seed = 1);
 
+/// Fills an empty document with one numbered list ("1.", "2." …) of `items` report lines in
+/// the body font, like a long series of measurements.
+void fillNumberedList(QTextDocument& document, int items, std::uint32_t seed = 1);
+
 } // namespace tavelorn::bench

@@ -1,12 +1,11 @@
 // Reading and writing the RTF of a formatted lab report of about 5 MB, and of 1 MB to see how
-// the time grows with the size.
+// the time grows with the size; then of one long numbered list, whose items the reader and
+// the writer handle one by one.
 #include "labreport.h"
 #include "pipeline/rtf/rtfreader.h"
 #include "pipeline/rtf/rtfwriter.h"
 
-#include <QTextCursor>
 #include <QTextDocument>
-#include "pipeline/documentbuilder.h"
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -47,66 +46,83 @@ const Report& report(int megabytes) {
     return reports.emplace(megabytes, std::move(made)).first->second;
 }
 
-void setFigures(benchmark::State& state, const Report& source) {
-    state.SetBytesProcessed(state.iterations() * source.rtf.size());
-    state.SetComplexityN(source.rtf.size());
+void setFigures(benchmark::State& state, const QByteArray& rtf, std::int64_t complexityN) {
+    state.SetBytesProcessed(state.iterations() * rtf.size());
+    state.SetComplexityN(complexityN);
+}
+
+void setReportFigures(benchmark::State& state, const Report& source) {
+    setFigures(state, source.rtf, source.rtf.size());
     state.SetLabel(QStringLiteral("%1 MB of RTF, %2 paragraphs")
                        .arg(double(source.rtf.size()) / 1e6, 0, 'f', 2)
                        .arg(source.paragraphs)
                        .toStdString());
 }
 
-void BM_RtfRead(benchmark::State& state) {
-    const Report& source = report(int(state.range(0)));
+// Only the reading counts: making and freeing the document is the caller's business.
+// Returns the length of the document read.
+int timeReading(benchmark::State& state, const QByteArray& rtf) {
     int characters = 0;
     for (auto _ : state) {
-        // Only the reading counts: making and freeing the document is the caller's business.
         state.PauseTiming();
         auto document = std::make_unique<QTextDocument>();
         state.ResumeTiming();
-        rtf::read(source.rtf, *document);
+        rtf::read(rtf, *document);
         state.PauseTiming();
         characters = document->characterCount();
         document.reset();
         state.ResumeTiming();
     }
-    if (characters != source.document->characterCount())
-        state.SkipWithError("the document read back has another length");
-    setFigures(state, source);
+    return characters;
 }
 
-void BM_RtfWriteLongList(benchmark::State& state)
-{
-    QTextDocument document;
-    {
-        DocumentBuilder builder{QTextCursor(&document)};
-        ParagraphAttributes item;
-        item.numbering = Numbering::Arabic;
-        item.leftIndent = 10;
-        for (int i = 0; i < state.range(0); ++i) {
-            builder.insertText(QStringLiteral("Mesure répétée, moyenne 12,5"), CharAttributes{});
-            builder.endParagraph(item);
-        }
-    }
-    const QByteArray data = rtf::write(document);
+void timeWriting(benchmark::State& state, const QTextDocument& document) {
     for (auto _ : state) {
-        QTextDocument read;
-        rtf::read(data, read);
+        const QByteArray rtf = rtf::write(document);
+        benchmark::DoNotOptimize(rtf.data());
     }
-    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_RtfWriteLongList)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+void BM_RtfRead(benchmark::State& state) {
+    const Report& source = report(int(state.range(0)));
+    if (timeReading(state, source.rtf) != source.document->characterCount())
+        state.SkipWithError("the document read back has another length");
+    setReportFigures(state, source);
+}
 BENCHMARK(BM_RtfRead)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 void BM_RtfWrite(benchmark::State& state) {
     const Report& source = report(int(state.range(0)));
-    for (auto _ : state) {
-        const QByteArray rtf = rtf::write(*source.document);
-        benchmark::DoNotOptimize(rtf.data());
-    }
-    setFigures(state, source);
+    timeWriting(state, *source.document);
+    setReportFigures(state, source);
 }
 BENCHMARK(BM_RtfWrite)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// One list of 500 to 8,000 items: the growth is fitted freely, so that the output names it.
+void numberedListSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(500)->Arg(2000)->Arg(8000);
+    benchmark->Unit(benchmark::kMillisecond)->Complexity(benchmark::oAuto);
+}
+
+void BM_RtfReadNumberedList(benchmark::State& state) {
+    const int items = int(state.range(0));
+    QTextDocument source;
+    bench::fillNumberedList(source, items);
+    const QByteArray rtf = rtf::write(source);
+    if (timeReading(state, rtf) != source.characterCount())
+        state.SkipWithError("the document read back has another length");
+    setFigures(state, rtf, items);
+}
+BENCHMARK(BM_RtfReadNumberedList)->Apply(numberedListSizes);
+
+void BM_RtfWriteNumberedList(benchmark::State& state) {
+    const int items = int(state.range(0));
+    QTextDocument source;
+    bench::fillNumberedList(source, items);
+    timeWriting(state, source);
+    setFigures(state, rtf::write(source), items);
+}
+BENCHMARK(BM_RtfWriteNumberedList)->Apply(numberedListSizes);
 
 } // namespace
 

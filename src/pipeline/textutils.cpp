@@ -19,6 +19,13 @@ QString TextBetween(const QString& text, const QString& openingTag, const QStrin
     return inner;
 }
 
+QStringList SplitString(const QString& text, const QString& separator) {
+    QStringList pieces = text.split(separator);
+    if (pieces.last().isEmpty())
+        pieces.removeLast(); // also makes an empty text no piece at all
+    return pieces;
+}
+
 QString RepeatChar(int count, QChar character) {
     return count > 0 ? QString(count, character) : QString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tavelorn {
 
@@ -8,6 +9,9 @@ namespace tavelorn {
 /// with the tags when `withTags`; empty when there is none or it spans an empty line.
 QString TextBetween(const QString& text, const QString& openingTag, const QString& closingTag,
                     bool withTags);
+
+/// The pieces of `text` cut at every `separator`; a trailing separator adds no empty piece.
+QStringList SplitString(const QString& text, const QString& separator);
 
 /// `count` copies of `character`; empty when count <= 0.
 QString RepeatChar(int count, QChar character);

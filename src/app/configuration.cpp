@@ -1,0 +1,230 @@
+#include "configuration.h"
+
+#include "config/checkstates.h"
+#include "config/windowgeometry.h"
+#include "pipeline/usererror.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/printers.h"
+#include "workspace.h"
+
+#include <QFile>
+#include <cmath>
+
+namespace tavelorn {
+
+namespace {
+
+const QString windowName = QStringLiteral("Form1");
+const QString headerFile = QStringLiteral("@ENTETE.RTF");
+const QString titlesFile = QStringLiteral("Combo_TITRE.TXT");
+const QString recipientsFile = QStringLiteral("EMAILS_TO.TXT");
+const QString patternsFile = QStringLiteral("EXPRESSIONS_REGULIERES.INI");
+const QString rtfSection = QStringLiteral("RTF");
+const QString patternSection = QStringLiteral("REGLES");
+const QString pagesSection = QStringLiteral("PAGES");
+const QString printersSection = QStringLiteral("PRINTERS");
+const QString noPrinterWarning =
+    QStringLiteral("ATTENTION !!!\r\n\r\nVous n'avez pas déclaré d'imprimante par défaut\r\n"
+                   "Ou celle-ci a été désactivée\r\n\r\n"
+                   "Vous devez définier une imprimante par défaut !");
+const QString styleHint = QStringLiteral(
+    "Pour modifer le style cliquer sur le barre de titre du panneau:\"GAUCHE=TEXTE+DROIT=FOND\"");
+
+// The naming rules that say which components the configuration stores.
+bool isLineList(const QString& name) {
+    return name.startsWith(QLatin1String("MEMO"));
+}
+bool isPairList(const QString& name) {
+    return name.startsWith(QLatin1String("LISTE"));
+}
+bool isStylePanel(const QString& name) {
+    return name.startsWith(QLatin1String("STYLE_"));
+}
+bool isPatternEdit(const QString& name) {
+    return name.contains(QLatin1String("_REGEX_"));
+}
+
+// A size from the file is taken only within the slider's range.
+void loadFontSize(const SettingsStore& store, const QString& key, FontSizeSlider& slider,
+                  RichDocument& editor) {
+    const int stored = store.ReadInteger(rtfSection, key, static_cast<int>(editor.Font().size));
+    if (stored >= FontSizeSlider::minimum && stored <= FontSizeSlider::maximum)
+        slider.value = stored;
+    CharAttributes font = editor.Font();
+    font.size = slider.value;
+    editor.SetFont(font);
+}
+
+void loadFontName(const SettingsStore& store, const QString& key, RichDocument& editor) {
+    CharAttributes font = editor.Font();
+    font.name = store.ReadString(rtfSection, key, font.name);
+    editor.SetFont(font);
+}
+
+void saveFont(const SettingsStore& store, const QString& sizeKey, const QString& nameKey,
+              const RichDocument& editor) {
+    store.WriteInteger(rtfSection, sizeKey, static_cast<int>(std::lround(editor.Font().size)));
+    store.WriteString(rtfSection, nameKey, editor.Font().name);
+}
+
+} // namespace
+
+Configuration::Configuration(Workspace& workspace, FileLocations locations, Printers& printers,
+                             Dialogs& dialogs, const Clock& clock)
+    : workspace_(workspace)
+    , locations_(std::move(locations))
+    , store_(locations_.MainIniFile())
+    , printers_(printers)
+    , dialogs_(dialogs)
+    , clock_(clock) {}
+
+QString Configuration::stylesFile() const {
+    return locations_.file(QStringLiteral("STYLES.INI"));
+}
+
+QString Configuration::listFile(const QString& component) const {
+    return locations_.file(component + QStringLiteral(".TXT"));
+}
+
+void Configuration::INI_GET() {
+    Workspace& ws = workspace_;
+    ws.windowGeometry = RestoreWindowGeometry(store_, locations_.ProgramName(), windowName,
+                                              ws.windowGeometry, ws.workArea);
+    LoadCheckStates(store_, ws.switches);
+    FillFontList(ws.fontNames, FontSource::Screen);
+    ws.margin = std::clamp(
+        std::round(store_.ReadFloat(rtfSection, QStringLiteral("MARGE"), ws.margin)), 0.0, 100.0);
+    loadFonts();
+    ws.RTF_BODY.Clear();
+    // A header that cannot be read must not keep the rest from loading: the lists saved at
+    // the next close would otherwise replace the practice's with the built-in ones.
+    std::optional<UserError> headerError;
+    try {
+        loadHeader();
+    } catch (const UserError& error) {
+        headerError = error;
+    }
+    if (auto titles = readListFile(locations_.file(titlesFile)))
+        ws.titleEntries = *titles;
+    loadComponents();
+    loadPrinters();
+    if (headerError)
+        throw *headerError;
+}
+
+void Configuration::loadFonts() {
+    Workspace& ws = workspace_;
+    loadFontSize(store_, QStringLiteral("HEAD_FONTSIZE"), ws.headFontSize, ws.RTF_HEAD);
+    loadFontName(store_, QStringLiteral("HEAD_FONTNAME"), ws.RTF_HEAD);
+    loadFontSize(store_, QStringLiteral("BODY_FONTSIZE"), ws.bodyFontSize, ws.RTF_BODY);
+    ws.bodyFontSizeText = QString::number(ws.bodyFontSize.value);
+    loadFontName(store_, QStringLiteral("BODY_FONTNAME"), ws.RTF_BODY);
+    ws.fontNames.text = ws.RTF_BODY.Font().name;
+}
+
+void Configuration::loadHeader() {
+    const QString path = locations_.file(headerFile);
+    if (QFile::exists(path))
+        workspace_.RTF_HEAD.Lines().LoadFromFile(path);
+}
+
+void Configuration::loadComponents() {
+    Workspace& ws = workspace_;
+    for (auto& [name, list] : ws.lineLists) {
+        if (!isLineList(name))
+            continue;
+        if (auto read = readListFile(listFile(name)))
+            list = *read;
+    }
+    for (auto& [name, list] : ws.pairLists) {
+        if (!isPairList(name))
+            continue;
+        if (auto read = readListFile(listFile(name)))
+            list = PairList::fromLines(read->lines, read->encoding);
+    }
+    for (auto& [name, style] : ws.styles) {
+        if (!isStylePanel(name))
+            continue;
+        loadStyle(store_, stylesFile(), name, style);
+        // The rule's pattern is shown in the rule's look.
+        if (PatternField* edit = ws.patterns.find(
+                QString(name).replace(QLatin1String("STYLE"), QLatin1String("Edit")))) {
+            edit->font = style.font;
+            edit->background = style.background;
+        }
+        style.hint = styleHint;
+    }
+    const QString patterns = locations_.file(patternsFile);
+    for (auto& [name, edit] : ws.patterns) {
+        if (isPatternEdit(name))
+            edit.text = store_.ReadString(patternSection, name, edit.text, patterns);
+    }
+    for (auto& [name, page] : ws.pages)
+        page = store_.ReadInteger(pagesSection, name, 0);
+    if (auto read = readListFile(locations_.file(recipientsFile))) {
+        ws.recipients = *read;
+        std::sort(ws.recipients.lines.begin(), ws.recipients.lines.end(),
+                  [this](const QString& a, const QString& b) { return clock_.compare(a, b) < 0; });
+    }
+}
+
+void Configuration::loadPrinters() {
+    PrinterSettings& settings = workspace_.printers;
+    settings.names = printers_.names();
+    if (!settings.names.isEmpty()) {
+        settings.defaultPrinterName = printers_.currentName();
+        settings.selected = static_cast<int>(settings.names.indexOf(settings.defaultPrinterName));
+    } else {
+        dialogs_.message(MessageKind::Warning, QString(), noPrinterWarning);
+        dialogs_.printerSetup();
+    }
+    settings.pdfPrinterName = store_.ReadString(printersSection, QStringLiteral("PDF"), QString());
+    settings.apicryptPrinterName =
+        store_.ReadString(printersSection, QStringLiteral("API"), QStringLiteral("APICRYPT"));
+}
+
+void Configuration::ini_save() {
+    Workspace& ws = workspace_;
+    SaveWindowGeometry(store_, locations_.ProgramName(), windowName, ws.windowGeometry);
+    SaveCheckStates(store_, ws.switches);
+    ws.RTF_HEAD.Lines().SaveToFile(locations_.file(headerFile));
+    store_.WriteInteger(rtfSection, QStringLiteral("HEAD_HEIGHT"), ws.headPanelHeight);
+    store_.WriteFloat(rtfSection, QStringLiteral("MARGE"), ws.margin);
+    saveFont(store_, QStringLiteral("HEAD_FONTSIZE"), QStringLiteral("HEAD_FONTNAME"), ws.RTF_HEAD);
+    saveFont(store_, QStringLiteral("BODY_FONTSIZE"), QStringLiteral("BODY_FONTNAME"), ws.RTF_BODY);
+    writeListFile(locations_.file(titlesFile), ws.titleEntries);
+    saveComponents();
+    const PrinterSettings& settings = ws.printers;
+    store_.WriteString(printersSection, QStringLiteral("PDF"), settings.pdfPrinterName);
+    store_.WriteString(printersSection, QStringLiteral("API"), settings.apicryptPrinterName);
+    store_.WriteInteger(printersSection, QStringLiteral("API_INDEX"),
+                        settings.apicryptPrinterIndex);
+    store_.WriteInteger(printersSection, QStringLiteral("PDF_INDEX"), settings.pdfPrinterIndex);
+}
+
+void Configuration::saveComponents() {
+    const Workspace& ws = workspace_;
+    for (const auto& [name, list] : ws.lineLists) {
+        if (isLineList(name))
+            writeListFile(listFile(name), list);
+    }
+    for (const auto& [name, list] : ws.pairLists) {
+        if (isPairList(name))
+            writeListFile(listFile(name), {list.lines(), list.encoding});
+    }
+    for (const auto& [name, style] : ws.styles) {
+        if (isStylePanel(name))
+            saveStyle(store_, stylesFile(), name, style, FontKeySpelling::Capital);
+    }
+    const QString patterns = locations_.file(patternsFile);
+    for (const auto& [name, edit] : ws.patterns) {
+        if (isPatternEdit(name))
+            store_.WriteString(patternSection, name, edit.text, patterns);
+    }
+    for (const auto& [name, page] : ws.pages)
+        store_.WriteInteger(pagesSection, name, page);
+    writeListFile(locations_.file(recipientsFile), ws.recipients);
+}
+
+} // namespace tavelorn

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "config/checkstates.h"
+#include "config/lists.h"
+#include "config/registry.h"
+#include "config/stylerecord.h"
+#include "pipeline/fontlist.h"
+#include "pipeline/richdocument.h"
+
+#include <QRect>
+
+namespace tavelorn {
+
+/// A pattern rule's edit: its pattern and the look it is shown in.
+struct PatternField {
+    QString text;
+    StyleFont font;
+    ColorValue background = colors::window;
+
+    bool operator==(const PatternField&) const = default;
+};
+
+/// A font-size slider of the editors (8 to 18 points).
+struct FontSizeSlider {
+    static constexpr int minimum = 8;
+    static constexpr int maximum = 18;
+    int value = 10;
+};
+
+/// The printers the configuration knows by name.
+struct PrinterSettings {
+    QStringList names;          ///< the system's printers, in its order
+    int selected = -1;          ///< the current printer in `names`
+    QString defaultPrinterName; ///< the current printer at the last load
+    QString pdfPrinterName;     ///< empty: none designated
+    QString apicryptPrinterName = QStringLiteral("APICRYPT");
+    int pdfPrinterIndex = 0;
+    int apicryptPrinterIndex = 0;
+};
+
+/// Everything the program holds while it runs: the three documents, the field list, the
+/// title, every rule list, option, pattern and style, and the layout that is stored. The
+/// window shows it and commands change it; components are kept in registries by the names
+/// the configuration files use.
+class Workspace {
+public:
+    Workspace();
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    RichDocument RTF_HEAD;
+    RichDocument RTF_BODY;
+    RichDocument RTF;
+
+    /// `Combo_TITRE`: the title and the known titles.
+    QString title;
+    LineList titleEntries;
+
+    Registry<LineList> lineLists;    ///< `MEMO_…`
+    Registry<PairList> pairLists;    ///< `LISTE_…`
+    Switches switches;               ///< `chk_…`
+    Registry<PatternField> patterns; ///< `Edit_REGEX_…`
+    Registry<StyleRecord> styles;    ///< `STYLE_…`
+    Registry<int> pages;             ///< the page shown by each page control
+
+    double margin = 20;          ///< `MARGE`, millimetres, 0 to 100
+    FontSizeSlider headFontSize; ///< `JvTracker1`
+    FontSizeSlider bodyFontSize; ///< `JvTracker2`
+    FontList fontNames;          ///< `Polices`
+    QString bodyFontSizeText;    ///< `Combo_FontSize`
+    int headPanelHeight = 241;   ///< `PANEL_HEAD`
+
+    QRect windowGeometry{100, 50, 922, 740}; ///< `Form1`
+    QSize workArea{1920, 1040};              ///< the screen's work area, set by the window
+
+    PrinterSettings printers;
+    LineList recipients; ///< `ListBox_EMAIL`
+};
+
+} // namespace tavelorn

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace tavelorn {
+
+/// Where the program keeps its files: the folder of the program file, unless the environment
+/// variable TAVELORN_DIR names another or the program's folder cannot be written (an installed
+/// program), in which case the user's configuration folder serves.
+class FileLocations {
+public:
+    /// The locations of the running program.
+    static FileLocations ofThisProgram();
+    /// The locations for a program file, with the data folder chosen by the rule above.
+    static FileLocations forProgramFile(const QString& programFile, const QString& folderOverride,
+                                        bool programFolderWritable, const QString& userFolder);
+
+    /// The data folder, ending with the path separator.
+    const QString& ProgramFolder() const { return folder_; }
+    /// The program file's name without folder and extension.
+    const QString& ProgramName() const { return name_; }
+    /// The program file's name with its extension replaced by ".INI", in the data folder.
+    const QString& MainIniFile() const { return mainIniFile_; }
+    /// A file of the data folder.
+    QString file(const QString& name) const { return folder_ + name; }
+
+private:
+    QString folder_;
+    QString name_;
+    QString mainIniFile_;
+};
+
+} // namespace tavelorn

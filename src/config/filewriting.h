@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace tavelorn {
+
+/// Replaces a file's content all at once: a crash or a full disk leaves either the old file
+/// or the new one, never half of it. A file that is read-only is left as it is. Returns the
+/// system's reason when the file could not be written.
+std::optional<QString> writeFileAtomically(const QString& path, const QByteArray& content);
+
+} // namespace tavelorn

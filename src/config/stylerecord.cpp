@@ -1,0 +1,53 @@
+#include "stylerecord.h"
+
+#include "pipeline/richdocument.h"
+#include "settingsstore.h"
+
+namespace tavelorn {
+
+void Appliquer_Style(RichDocument& document, const StyleRecord& style) {
+    auto selection = document.SelAttributes();
+    selection.SetStyle(FontStyle::Bold, style.font.bold);
+    selection.SetStyle(FontStyle::Italic, style.font.italic);
+    selection.SetStyle(FontStyle::Underline, style.font.underline);
+    selection.SetStyle(FontStyle::StrikeOut, style.font.strikeOut);
+    const bool automaticText =
+        style.font.color == colors::windowText || style.font.color == colors::defaultColor;
+    selection.SetColor(automaticText ? QColor() : resolveColor(style.font.color));
+    selection.SetSize(style.font.size);
+    const bool noBackground =
+        style.background == colors::window || style.background == colors::defaultColor;
+    selection.SetBackColor(noBackground ? QColor() : resolveColor(style.background));
+}
+
+void loadStyle(const SettingsStore& store, const QString& stylesFile, const QString& name,
+               StyleRecord& style) {
+    StyleFont& font = style.font;
+    font.color = store.ReadInteger(name, QStringLiteral("font.color"), font.color, stylesFile);
+    font.size = store.ReadInteger(name, QStringLiteral("font.Size"), font.size, stylesFile);
+    font.name = store.ReadString(name, QStringLiteral("font.Name"), font.name, stylesFile);
+    style.background =
+        store.ReadInteger(name, QStringLiteral("color"), style.background, stylesFile);
+    font.bold = store.ReadBool(name, QStringLiteral("fsBold"), font.bold, stylesFile);
+    font.italic = store.ReadBool(name, QStringLiteral("fsItalic"), font.italic, stylesFile);
+    font.underline =
+        store.ReadBool(name, QStringLiteral("fsUnderline"), font.underline, stylesFile);
+    font.strikeOut =
+        store.ReadBool(name, QStringLiteral("fsStrikeOut"), font.strikeOut, stylesFile);
+}
+
+void saveStyle(const SettingsStore& store, const QString& stylesFile, const QString& name,
+               const StyleRecord& style, FontKeySpelling spelling) {
+    const QString font =
+        spelling == FontKeySpelling::Capital ? QStringLiteral("Font") : QStringLiteral("font");
+    store.WriteInteger(name, font + QStringLiteral(".color"), style.font.color, stylesFile);
+    store.WriteInteger(name, font + QStringLiteral(".Size"), style.font.size, stylesFile);
+    store.WriteInteger(name, QStringLiteral("color"), style.background, stylesFile);
+    store.WriteString(name, font + QStringLiteral(".Name"), style.font.name, stylesFile);
+    store.WriteBool(name, QStringLiteral("fsBold"), style.font.bold, stylesFile);
+    store.WriteBool(name, QStringLiteral("fsItalic"), style.font.italic, stylesFile);
+    store.WriteBool(name, QStringLiteral("fsUnderline"), style.font.underline, stylesFile);
+    store.WriteBool(name, QStringLiteral("fsStrikeOut"), style.font.strikeOut, stylesFile);
+}
+
+} // namespace tavelorn

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/clock.h"
+
+namespace tavelorn {
+
+/// A fixed time with French formats, and a collation that ignores case.
+class FakeClock : public Clock {
+public:
+    QDateTime now() const override { return time; }
+    QString shortDate(const QDate& date) const override {
+        return date.toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    QString longTime(const QTime& t) const override {
+        return t.toString(QStringLiteral("HH:mm:ss"));
+    }
+    int compare(const QString& a, const QString& b) const override {
+        return a.compare(b, Qt::CaseInsensitive);
+    }
+
+    QDateTime time{QDate(2026, 12, 12), QTime(9, 30, 0)};
+};
+
+} // namespace tavelorn

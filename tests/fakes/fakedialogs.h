@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+#include <QStringList>
+#include <deque>
+
+namespace tavelorn {
+
+/// Dialogs that answer from scripts and remember what they were asked.
+class FakeDialogs : public Dialogs {
+public:
+    struct Message {
+        MessageKind kind;
+        QString caption;
+        QString text;
+    };
+
+    void message(MessageKind kind, const QString& caption, const QString& text) override {
+        messages.push_back({kind, caption, text});
+    }
+    Answer confirm(Question, const QString& caption, const QString& text) override {
+        messages.push_back({MessageKind::Plain, caption, text});
+        return next(answers, Answer::Cancel);
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString&) override {
+        return next(inputs, std::optional<QString>());
+    }
+    std::optional<CharAttributes> chooseFont(const CharAttributes& current) override {
+        fontsShown.push_back(current);
+        return next(fonts, std::optional<CharAttributes>());
+    }
+    std::optional<QColor> chooseColor(const QColor& current) override {
+        colorsShown.push_back(current);
+        return next(colors, std::optional<QColor>());
+    }
+    std::optional<QString> saveFileName(const QString&, const QString&, const QString&,
+                                        const QString&) override {
+        return next(fileNames, std::optional<QString>());
+    }
+    bool print() override { return next(printAnswers, false); }
+    bool printerSetup() override {
+        ++printerSetups;
+        return false;
+    }
+
+    std::deque<Answer> answers;
+    std::deque<std::optional<QString>> inputs;
+    std::deque<std::optional<CharAttributes>> fonts;
+    std::deque<std::optional<QColor>> colors;
+    std::deque<std::optional<QString>> fileNames;
+    std::deque<bool> printAnswers;
+
+    std::vector<Message> messages;
+    std::vector<CharAttributes> fontsShown;
+    std::vector<QColor> colorsShown;
+    int printerSetups = 0;
+
+private:
+    template <typename T, typename D> static T next(std::deque<T>& script, D fallback) {
+        if (script.empty())
+            return fallback;
+        T value = script.front();
+        script.pop_front();
+        return value;
+    }
+};
+
+} // namespace tavelorn
