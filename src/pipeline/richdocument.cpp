@@ -48,7 +48,6 @@ RichDocument::RichDocument(QObject* parent)
 const QString& RichDocument::plainText() const {
     if (!plainTextValid_) {
         plainText_ = document_.toRawText();
-        plainText_.replace(QChar::ParagraphSeparator, u'\n');
         plainTextValid_ = true;
     }
     return plainText_;
@@ -56,7 +55,7 @@ const QString& RichDocument::plainText() const {
 
 QString RichDocument::Text() const {
     QString text = plainText();
-    text.replace(u'\n', QLatin1String("\r\n"));
+    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
     return text;
 }
 
@@ -143,7 +142,7 @@ int RichDocument::FindText(const QString& text, int start, int length, FindOptio
     if (text.isEmpty() || start < 0 || start > content.size())
         return -1;
     QString needle = text;
-    needle.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    needle.replace(QLatin1String("\r\n"), QString(QChar::ParagraphSeparator));
     const qsizetype end =
         std::min<qsizetype>(qsizetype(start) + std::abs(qsizetype(length)), content.size());
     const Qt::CaseSensitivity sensitivity =

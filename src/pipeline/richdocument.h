@@ -103,7 +103,7 @@ private:
     QTextDocument document_;
     QTextCursor cursor_;
     CharAttributes font_;
-    mutable QString plainText_; ///< one '\n' per break, so that indexes are positions
+    mutable QString plainText_; ///< one paragraph separator per break: indexes are positions
     mutable bool plainTextValid_ = false;
 };
 

@@ -16,6 +16,12 @@ constexpr double pixelsPerPoint = 96.0 / 72.0;
 // Qt 6.4 has no list start of its own.
 constexpr int listStartProperty = QTextFormat::UserProperty + 1;
 
+// Qt marks every item of a list for layout again whenever one joins or leaves it, so building
+// a list takes time with the square of its length. Long lists are therefore kept in parts of
+// at most this many items, each part counting on from the items of the parts before it.
+constexpr int maxListPart = 500;
+constexpr int itemsBeforeProperty = QTextFormat::UserProperty + 2;
+
 QTextListFormat listFormat(const ParagraphAttributes& attributes) {
     QTextListFormat format;
     format.setIndent(0); // the block's own left margin carries the indent
@@ -81,14 +87,19 @@ void setListMembership(QTextDocument& document, const QTextBlock& block,
         return;
     if (current)
         current->remove(block);
+    QTextListFormat format = wanted;
     QTextList* previous = block.previous().textList();
     if (previous && sameList(previous->format(), wanted)) {
-        previous->add(block);
-        return;
+        if (previous->count() < maxListPart) {
+            previous->add(block);
+            return;
+        }
+        format.setProperty(itemsBeforeProperty,
+                           previous->format().intProperty(itemsBeforeProperty) + previous->count());
     }
     QTextCursor cursor(&document);
     cursor.setPosition(block.position());
-    cursor.createList(wanted);
+    cursor.createList(format);
 }
 
 } // namespace
@@ -123,6 +134,16 @@ CharAttributes charAttributes(const QTextCharFormat& format, const QTextDocument
     attributes.style.setFlag(FontStyle::Underline, font.underline());
     attributes.style.setFlag(FontStyle::StrikeOut, font.strikeOut());
     return attributes;
+}
+
+int listItemNumber(const QTextBlock& block) {
+    const QTextList* list = block.textList();
+    if (!list)
+        return 0;
+    const QTextListFormat format = list->format();
+    const int start =
+        format.hasProperty(listStartProperty) ? format.intProperty(listStartProperty) : 1;
+    return start + format.intProperty(itemsBeforeProperty) + list->itemNumber(block);
 }
 
 ParagraphAttributes paragraphAttributes(const QTextBlock& block) {

@@ -51,6 +51,9 @@ CharAttributes charAttributes(const QTextCharFormat& format, const QTextDocument
 /// The attributes of `block`, read from its block format and its list.
 ParagraphAttributes paragraphAttributes(const QTextBlock& block);
 
+/// The number a numbered line shows: its list's start plus the items before it.
+int listItemNumber(const QTextBlock& block);
+
 /// Gives `block` the attributes. A numbered block joins the list of the block before it when
 /// that list looks the same, so consecutive items count on.
 void applyParagraphAttributes(QTextDocument& document, const QTextBlock& block,

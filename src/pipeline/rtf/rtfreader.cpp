@@ -938,7 +938,11 @@ bool looksLikeRtf(QByteArrayView data) {
 void read(QByteArrayView rtf, QTextDocument& document) {
     if (!looksLikeRtf(rtf))
         throw ReadError("not RTF");
+    // One edit block: Qt then leaves the layout work of every insertion to its end.
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
     Reader(rtf, document).run();
+    cursor.endEditBlock();
 }
 
 } // namespace tavelorn::rtf

@@ -202,9 +202,7 @@ void Writer::writeListMarker(QByteArray& out, const QTextBlock& block,
         suffix = paragraph.numberingStyle == NumberingStyle::Period        ? "."
                  : paragraph.numberingStyle == NumberingStyle::Parenthesis ? ")"
                                                                            : "";
-        marker =
-            QByteArray::number(paragraph.numberingStart + block.textList()->itemNumber(block)) +
-            suffix;
+        marker = QByteArray::number(listItemNumber(block)) + suffix;
     }
     appendNumber(out, "{\\pntext\\f", markerFont);
     appendNumber(out, "\\fs", halfPoints);

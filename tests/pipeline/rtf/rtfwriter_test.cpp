@@ -110,6 +110,29 @@ TEST(RtfWriter, ListsAreWrittenTheOldWayWithVisibleMarkers) {
     EXPECT_TRUE(rtf.contains("{\\f1\\ftech\\fcharset2 Symbol;}"));
 }
 
+TEST(RtfWriter, LongListsCountOnAcrossTheirParts) {
+    QStringList items;
+    for (int i = 1; i <= 1200; ++i)
+        items << QStringLiteral("item %1").arg(i);
+    RichDocument document;
+    document.Lines().Assign(items);
+    document.SelectAll();
+    document.Paragraph().SetNumbering(Numbering::Arabic);
+    document.Paragraph().SetNumberingStart(3);
+    const QByteArray rtf = write(document.document());
+    EXPECT_TRUE(rtf.contains("{\\pntext\\f0\\fs16 3\\tab}"));
+    EXPECT_TRUE(rtf.contains("{\\pntext\\f0\\fs16 1202\\tab}"));
+
+    QTextDocument reread;
+    read(rtf, reread);
+    for (const int line : {0, 499, 500, 1199}) {
+        SCOPED_TRACE(line);
+        const QTextBlock block = reread.findBlockByNumber(line);
+        EXPECT_EQ(paragraphAttributes(block).numberingStart, 3);
+        EXPECT_EQ(listItemNumber(block), 3 + line);
+    }
+}
+
 TEST(RtfWriter, WritesOnlyTheGivenRange) {
     RichDocument document;
     document.SetText(QStringLiteral("abc\r\ndef\r\nghi"));
