@@ -21,24 +21,24 @@ public:
     }
     Answer confirm(Question, const QString& caption, const QString& text) override {
         messages.push_back({MessageKind::Plain, caption, text});
-        return next(answers, Answer::Cancel);
+        return next<Answer>(answers, Answer::Cancel);
     }
     std::optional<QString> input(const QString&, const QString&, const QString&) override {
-        return next(inputs, std::optional<QString>());
+        return next<std::optional<QString>>(inputs, std::nullopt);
     }
     std::optional<CharAttributes> chooseFont(const CharAttributes& current) override {
         fontsShown.push_back(current);
-        return next(fonts, std::optional<CharAttributes>());
+        return next<std::optional<CharAttributes>>(fonts, std::nullopt);
     }
     std::optional<QColor> chooseColor(const QColor& current) override {
         colorsShown.push_back(current);
-        return next(colors, std::optional<QColor>());
+        return next<std::optional<QColor>>(colors, std::nullopt);
     }
     std::optional<QString> saveFileName(const QString&, const QString&, const QString&,
                                         const QString&) override {
-        return next(fileNames, std::optional<QString>());
+        return next<std::optional<QString>>(fileNames, std::nullopt);
     }
-    bool print() override { return next(printAnswers, false); }
+    bool print() override { return next<bool>(printAnswers, false); }
     bool printerSetup() override {
         ++printerSetups;
         return false;
@@ -57,12 +57,12 @@ public:
     int printerSetups = 0;
 
 private:
-    template <typename T, typename D> static T next(std::deque<T>& script, D fallback) {
-        if (script.empty())
-            return fallback;
-        T value = script.front();
-        script.pop_front();
-        return value;
+    template <typename T> static T next(std::deque<T>& script, T fallback) {
+        if (!script.empty()) {
+            std::swap(fallback, script.front());
+            script.pop_front();
+        }
+        return fallback;
     }
 };
 

@@ -40,6 +40,21 @@ TEST(TextBetween, FindsTheFirstTaggedPassage) {
     }
 }
 
+TEST(SplitString, CutsAtEverySeparatorButAddsNoTrailingEmptyPiece) {
+    const std::pair<const char*, QStringList> cases[] = {
+        {"10:20::40", {"10", "20", "", "40"}},
+        {"10:", {"10"}},
+        {"", {}},
+        {":", {""}},
+        {"a", {"a"}},
+        {"::a", {"", "", "a"}},
+    };
+    for (const auto& [text, pieces] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(SplitString(text, ":"), pieces);
+    }
+}
+
 TEST(RepeatChar, RepeatsOrGivesNothing) {
     EXPECT_EQ(RepeatChar(70, u'-'), QString(70, u'-'));
     EXPECT_EQ(RepeatChar(1, u'*'), QStringLiteral("*"));
