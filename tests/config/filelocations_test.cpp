@@ -1,5 +1,6 @@
 #include "config/filelocations.h"
 #include "qtprinters.h"
+#include "tempfolder.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -40,6 +41,17 @@ TEST(FileLocations, TheEnvironmentOrAnUnwritableFolderMovesTheData) {
     EXPECT_EQ(installed.ProgramFolder(), QDir::toNativeSeparators("/home/u/.config/tavelorn/"));
     EXPECT_EQ(installed.MainIniFile(),
               QDir::toNativeSeparators("/home/u/.config/tavelorn/tavelorn.INI"));
+}
+
+TEST(FileLocations, TheRunningProgramHonoursTavelornDir) {
+    TempFolder folder;
+    const QByteArray saved = qgetenv("TAVELORN_DIR");
+    qputenv("TAVELORN_DIR", folder.path("data").toUtf8());
+    const FileLocations locations = FileLocations::ofThisProgram();
+    qputenv("TAVELORN_DIR", saved);
+    EXPECT_EQ(locations.ProgramFolder(), QDir::toNativeSeparators(folder.path("data") + u'/'));
+    EXPECT_TRUE(QDir(folder.path("data")).exists()) << "the data folder is made when missing";
+    EXPECT_EQ(locations.MainIniFile(), locations.ProgramFolder() + "tavelorn_tests.INI");
 }
 
 } // namespace

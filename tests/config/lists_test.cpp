@@ -106,6 +106,20 @@ TEST(ListFile, ABigFileIsReadWhole) {
     EXPECT_EQ(list->lines.size(), big.size() / line.size());
 }
 
+TEST(ListFile, ABinaryFileIsReadAsTextAndWrittenBackWithoutLoss) {
+    TempFolder folder;
+    QByteArray binary;
+    for (int i = 0; i < 256; ++i)
+        binary.append(static_cast<char>(i == '\r' || i == '\n' ? ' ' : i));
+    binary.append("\r\n");
+    folder.write(QStringLiteral("bin.TXT"), binary);
+    const std::optional<LineList> list = readListFile(folder.path(QStringLiteral("bin.TXT")));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->lines.size(), 1);
+    writeListFile(folder.path(QStringLiteral("bin.TXT")), *list);
+    EXPECT_EQ(folder.read(QStringLiteral("bin.TXT")), binary);
+}
+
 TEST(PairList, SplitsAtTheFirstEqualsAndLooksUpIgnoringCase) {
     const PairList list = PairList::fromLines(
         {"****FIN****= ^", "Endo=col", "a=b=c", "ENDO=second", "no equals here", "="});
