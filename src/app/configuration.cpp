@@ -1,6 +1,7 @@
 #include "configuration.h"
 
 #include "config/checkstates.h"
+#include "config/stylefile.h"
 #include "config/windowgeometry.h"
 #include "pipeline/usererror.h"
 #include "platform/clock.h"

@@ -1,6 +1,7 @@
 #include "styleediting.h"
 
 #include "configuration.h"
+#include "config/stylefile.h"
 #include "platform/dialogs.h"
 #include "workspace.h"
 

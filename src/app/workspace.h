@@ -3,7 +3,7 @@
 #include "config/checkstates.h"
 #include "config/lists.h"
 #include "config/registry.h"
-#include "config/stylerecord.h"
+#include "pipeline/stylerecord.h"
 #include "pipeline/fontlist.h"
 #include "pipeline/richdocument.h"
 

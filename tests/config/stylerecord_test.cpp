@@ -1,5 +1,5 @@
 #include "config/settingsstore.h"
-#include "config/stylerecord.h"
+#include "config/stylefile.h"
 #include "pipeline/richdocument.h"
 #include "qtprinters.h"
 #include "tempfolder.h"

@@ -7,7 +7,6 @@
 namespace tavelorn {
 
 class RichDocument;
-class SettingsStore;
 
 /// The font part of a style.
 struct StyleFont {
@@ -34,20 +33,9 @@ struct StyleRecord {
     bool operator==(const StyleRecord&) const = default;
 };
 
-/// The spelling of the three font keys in a section written for the first time.
-enum class FontKeySpelling { Lower, Capital };
-
 /// Puts the look on the document's selection: the four flags, the text colour (window text
 /// and the default colour mean automatic), the size and the background (window and the
 /// default colour mean none). The font name is left alone.
 void Appliquer_Style(RichDocument& document, const StyleRecord& style);
-
-/// Reads a record's section of the styles file; what is absent keeps its current value.
-void loadStyle(const SettingsStore& store, const QString& stylesFile, const QString& name,
-               StyleRecord& style);
-
-/// Writes the record's eight keys, in their order, to its section of the styles file.
-void saveStyle(const SettingsStore& store, const QString& stylesFile, const QString& name,
-               const StyleRecord& style, FontKeySpelling spelling);
 
 } // namespace tavelorn
