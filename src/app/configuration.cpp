@@ -71,12 +71,11 @@ void saveFont(const SettingsStore& store, const QString& sizeKey, const QString&
 
 } // namespace
 
-Configuration::Configuration(Workspace& workspace, FileLocations locations, Printers& printers,
-                             Dialogs& dialogs, const Clock& clock)
+Configuration::Configuration(Workspace& workspace, FileLocations locations, Dialogs& dialogs,
+                             const Clock& clock)
     : workspace_(workspace)
     , locations_(std::move(locations))
     , store_(locations_.MainIniFile())
-    , printers_(printers)
     , dialogs_(dialogs)
     , clock_(clock) {}
 
@@ -88,7 +87,19 @@ QString Configuration::listFile(const QString& component) const {
     return locations_.file(component + QStringLiteral(".TXT"));
 }
 
-void Configuration::INI_GET() {
+void Configuration::INI_GET(Printers& printers) {
+    std::optional<UserError> error;
+    try {
+        loadSettings();
+    } catch (const UserError& raised) {
+        error = raised;
+    }
+    loadPrinters(printers);
+    if (error)
+        throw *error;
+}
+
+void Configuration::loadSettings() {
     Workspace& ws = workspace_;
     ws.windowGeometry = RestoreWindowGeometry(store_, locations_.ProgramName(), windowName,
                                               ws.windowGeometry, ws.workArea);
@@ -109,7 +120,6 @@ void Configuration::INI_GET() {
     if (auto titles = readListFile(locations_.file(titlesFile)))
         ws.titleEntries = *titles;
     loadComponents();
-    loadPrinters();
     if (headerError)
         throw *headerError;
 }
@@ -170,11 +180,11 @@ void Configuration::loadComponents() {
     }
 }
 
-void Configuration::loadPrinters() {
+void Configuration::loadPrinters(Printers& printers) {
     PrinterSettings& settings = workspace_.printers;
-    settings.names = printers_.names();
+    settings.names = printers.names();
     if (!settings.names.isEmpty()) {
-        settings.defaultPrinterName = printers_.currentName();
+        settings.defaultPrinterName = printers.currentName();
         settings.selected = static_cast<int>(settings.names.indexOf(settings.defaultPrinterName));
     } else {
         dialogs_.message(MessageKind::Warning, QString(), noPrinterWarning);

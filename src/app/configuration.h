@@ -14,12 +14,14 @@ class Workspace;
 /// the main INI file, the styles and patterns, the list files and the header document.
 class Configuration {
 public:
-    Configuration(Workspace& workspace, FileLocations locations, Printers& printers,
-                  Dialogs& dialogs, const Clock& clock);
+    Configuration(Workspace& workspace, FileLocations locations, Dialogs& dialogs,
+                  const Clock& clock);
 
     /// "Restaurer la configuration": loads every setting, list, style and pattern, the
     /// header document, and the printers. Absent files and keys leave what is there.
-    void INI_GET();
+    void INI_GET(Printers& printers);
+    /// All of it but the printers, for programs that do not print.
+    void loadSettings();
     /// "Enregistrer la configuration": writes every file and key, whether changed or not;
     /// a write that fails stops the save with its message.
     void ini_save();
@@ -32,14 +34,13 @@ private:
     void loadFonts();
     void loadHeader();
     void loadComponents();
-    void loadPrinters();
+    void loadPrinters(Printers& printers);
     void saveComponents();
     QString listFile(const QString& component) const;
 
     Workspace& workspace_;
     FileLocations locations_;
     SettingsStore store_;
-    Printers& printers_;
     Dialogs& dialogs_;
     const Clock& clock_;
 };

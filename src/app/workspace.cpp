@@ -161,6 +161,19 @@ Workspace::Workspace() {
     const CharAttributes editorFont{QStringLiteral("Tahoma"), 8, {}, {}, {}};
     RTF_HEAD.SetFont(editorFont);
     RTF_BODY.SetFont(editorFont);
+    // The header until the practice saves its own.
+    RTF_HEAD.Lines().Assign({
+        QStringLiteral("Imprimé par le Dr <MED_NOM> <MED_PRENOM> \tLe "),
+        QStringLiteral("<DATE> à "),
+        QStringLiteral("<HEURE>"),
+        QStringLiteral("<MED_ADRESSE> <MED_CODE> <MED_VILLE>"),
+        QStringLiteral("----"),
+        QStringLiteral("<CIVILITE> <NOM> <PRENOM>"),
+        QStringLiteral("né(e) le <DDN> (<AGE>)"),
+        QStringLiteral("Demeurant : <ADRESSE> <CP> <VILLE>"),
+        QStringLiteral("Tél. <TEL1>"),
+        QStringLiteral("<SECU>"),
+    });
 
     lineLists = {
         {QStringLiteral("MEMO_TITRES"), {}},

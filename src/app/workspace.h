@@ -3,9 +3,10 @@
 #include "config/checkstates.h"
 #include "config/lists.h"
 #include "config/registry.h"
-#include "pipeline/stylerecord.h"
+#include "pipeline/fieldlist.h"
 #include "pipeline/fontlist.h"
 #include "pipeline/richdocument.h"
+#include "pipeline/stylerecord.h"
 
 #include <QRect>
 
@@ -51,6 +52,11 @@ public:
     RichDocument RTF_HEAD;
     RichDocument RTF_BODY;
     RichDocument RTF;
+
+    /// `ValueListEditor1`: the particulars passed on the command line.
+    FieldList fields;
+    /// `Edit_CMD`: the command line as it came.
+    QString commandLineText = QStringLiteral("Ligne de commande vide !");
 
     /// `Combo_TITRE`: the title and the known titles.
     QString title;

@@ -45,7 +45,11 @@ FileLocations FileLocations::forProgramFile(const QString& programFile,
 }
 
 FileLocations FileLocations::ofThisProgram() {
-    const QString programFile = QCoreApplication::applicationFilePath();
+    return ofProgramBeside(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
+FileLocations FileLocations::ofProgramBeside(const QString& programName) {
+    const QString programFile = QCoreApplication::applicationDirPath() + u'/' + programName;
     const QString userFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
         QStringLiteral("/tavelorn");

@@ -11,6 +11,9 @@ class FileLocations {
 public:
     /// The locations of the running program.
     static FileLocations ofThisProgram();
+    /// The locations of the program named `programName` in the running program's folder (a
+    /// tool beside the program sees the program's files).
+    static FileLocations ofProgramBeside(const QString& programName);
     /// The locations for a program file, with the data folder chosen by the rule above.
     static FileLocations forProgramFile(const QString& programFile, const QString& folderOverride,
                                         bool programFolderWritable, const QString& userFolder);

@@ -314,6 +314,10 @@ QString RichDocument::LineList::operator[](int index) const {
     return document_.document_.findBlockByNumber(index).text();
 }
 
+int RichDocument::LineList::Start(int index) const {
+    return document_.document_.findBlockByNumber(index).position();
+}
+
 void RichDocument::LineList::Delete(int index) {
     if (index < 0 || index >= Count())
         return;
@@ -380,6 +384,10 @@ void RichDocument::LineList::LoadFromFile(const QString& path) {
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw UserError(loadError);
+    LoadFromData(data);
+}
+
+void RichDocument::LineList::LoadFromData(const QByteArray& data) {
     if (!rtf::looksLikeRtf(data)) {
         document_.SetText(decodeText(data).text);
         return;

@@ -116,11 +116,15 @@ public:
 
     int Count() const { return document_.LineCount(); }
     QString operator[](int index) const;
+    /// The position of the first character of line `index`.
+    int Start(int index) const;
     void Delete(int index);
     void Add(const QString& line);
     void Assign(const QStringList& lines);
     /// Replaces the content by an RTF file (a file that is not RTF is read as plain text).
     void LoadFromFile(const QString& path);
+    /// The same with the file's bytes.
+    void LoadFromData(const QByteArray& data);
     void SaveToFile(const QString& path) const;
     void SaveToStream(QIODevice& stream) const;
 

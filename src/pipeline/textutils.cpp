@@ -26,6 +26,24 @@ QStringList SplitString(const QString& text, const QString& separator) {
     return pieces;
 }
 
+QString TrimSpaces(QStringView text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start].unicode() <= u' ')
+        ++start;
+    while (end > start && text[end - 1].unicode() <= u' ')
+        --end;
+    return text.sliced(start, end - start).toString();
+}
+
+QString UpperAsciiLetters(QString text) {
+    for (QChar& c : text) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
+    }
+    return text;
+}
+
 QString RepeatChar(int count, QChar character) {
     return count > 0 ? QString(count, character) : QString();
 }

@@ -13,6 +13,13 @@ QString TextBetween(const QString& text, const QString& openingTag, const QStrin
 /// The pieces of `text` cut at every `separator`; a trailing separator adds no empty piece.
 QStringList SplitString(const QString& text, const QString& separator);
 
+/// The text without the spaces and control characters at its start and end (a
+/// non-breaking space is kept).
+QString TrimSpaces(QStringView text);
+
+/// The text with the letters a to z in upper case, every other character as it is.
+QString UpperAsciiLetters(QString text);
+
 /// `count` copies of `character`; empty when count <= 0.
 QString RepeatChar(int count, QChar character);
 

@@ -27,7 +27,7 @@ protected:
     /// A configuration over a workspace of its own, as one run of the program.
     struct Run {
         Run(ConfigurationTest& test)
-            : configuration(workspace, test.locations(), test.printers, test.dialogs, test.clock) {}
+            : configuration(workspace, test.locations(), test.dialogs, test.clock) {}
         Workspace workspace;
         Configuration configuration;
     };
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(ConfigurationTest, AFirstStartKeepsTheBuiltInsAndItsSaveWritesEveryFile) {
     Run run(*this);
-    run.configuration.INI_GET();
+    run.configuration.INI_GET(printers);
     const Workspace pristine;
     EXPECT_EQ(run.workspace.lineLists["MEMO_LIGNE_SUPPR"], pristine.lineLists["MEMO_LIGNE_SUPPR"]);
     EXPECT_EQ(run.workspace.pairLists["LISTE_REGEX"], pristine.pairLists["LISTE_REGEX"]);
@@ -115,14 +115,14 @@ TEST_F(ConfigurationTest, LoadSaveLoadKeepsEverythingAndEveryByte) {
         saved[name] = folder.read(name);
 
     Run second(*this);
-    second.configuration.INI_GET();
+    second.configuration.INI_GET(printers);
     second.configuration.ini_save();
     for (const QString& name : files())
         EXPECT_EQ(folder.read(name), saved[name]) << name.toStdString();
     EXPECT_EQ(files().size(), static_cast<qsizetype>(saved.size()));
 
     Run third(*this);
-    third.configuration.INI_GET();
+    third.configuration.INI_GET(printers);
     const Workspace& a = second.workspace;
     const Workspace& b = third.workspace;
     for (const auto& [name, list] : a.lineLists)
@@ -160,7 +160,7 @@ TEST_F(ConfigurationTest, FilesFromTheWindowsProgramAreReadAndWrittenBackAsTheyW
     folder.write("EXPRESSIONS_REGULIERES.INI",
                  "[REGLES]\r\nEdit_REGEX_NOM=  \"(Mme|M\xE9lle) \\w+\"  \r\n");
     Run run(*this);
-    run.configuration.INI_GET();
+    run.configuration.INI_GET(printers);
     EXPECT_EQ(run.workspace.lineLists["MEMO_TITRES"].lines,
               (QStringList{"HÉMATOLOGIE", "SÉROLOGIE"}));
     const PairList& pairs = run.workspace.pairLists["LISTE_TEXTE_REMPLACE"];
@@ -184,7 +184,7 @@ TEST_F(ConfigurationTest, FontSizesAreTakenOnlyWithinTheSlidersRange) {
         folder.write("tavelorn.INI", QByteArray("[RTF]\r\nHEAD_FONTSIZE=") + c.stored +
                                          "\r\nBODY_FONTSIZE=" + c.stored + "\r\n");
         Run run(*this);
-        run.configuration.INI_GET();
+        run.configuration.INI_GET(printers);
         EXPECT_EQ(run.workspace.headFontSize.value, c.slider);
         EXPECT_EQ(run.workspace.RTF_HEAD.Font().size, c.slider);
         EXPECT_EQ(run.workspace.RTF_BODY.Font().size, c.slider);
@@ -198,7 +198,7 @@ TEST_F(ConfigurationTest, MarginIsAWholeNumberFromZeroToAHundred) {
         SCOPED_TRACE(stored);
         folder.write("tavelorn.INI", QByteArray("[RTF]\r\nMARGE=") + stored + "\r\n");
         Run run(*this);
-        run.configuration.INI_GET();
+        run.configuration.INI_GET(printers);
         EXPECT_EQ(run.workspace.margin, margin);
     }
 }
@@ -206,7 +206,7 @@ TEST_F(ConfigurationTest, MarginIsAWholeNumberFromZeroToAHundred) {
 TEST_F(ConfigurationTest, AnEmptyApiKeyMeansNoApicryptPrinter) {
     folder.write("tavelorn.INI", "[PRINTERS]\r\nAPI=\r\nPDF=PDF\r\n");
     Run run(*this);
-    run.configuration.INI_GET();
+    run.configuration.INI_GET(printers);
     EXPECT_EQ(run.workspace.printers.apicryptPrinterName, "");
     EXPECT_EQ(run.workspace.printers.pdfPrinterName, "PDF");
 }
@@ -225,7 +225,7 @@ TEST_F(ConfigurationTest, ALoadRunFromTheMenuResetsPagesEmptiesTheBodyAndReloads
     text.replace("PageControl2=0\r\n", "");
     folder.write("tavelorn.INI", text);
 
-    run.configuration.INI_GET();
+    run.configuration.INI_GET(printers);
     EXPECT_EQ(run.workspace.pages["PageControl2"], 0);
     EXPECT_EQ(run.workspace.RTF_BODY.Text(), "");
     EXPECT_EQ(run.workspace.RTF_HEAD.Text(), "header on disk");
@@ -238,7 +238,7 @@ TEST_F(ConfigurationTest, AnEmptiedListStaysEmpty) {
         run.configuration.ini_save();
     }
     Run next(*this);
-    next.configuration.INI_GET();
+    next.configuration.INI_GET(printers);
     EXPECT_TRUE(next.workspace.lineLists["MEMO_LIGNE_SUPPR"].lines.isEmpty());
 }
 
@@ -246,7 +246,7 @@ TEST_F(ConfigurationTest, PrintersAreListedOrTheirAbsenceIsReported) {
     printers.current = "PDF";
     {
         Run run(*this);
-        run.configuration.INI_GET();
+        run.configuration.INI_GET(printers);
         EXPECT_EQ(run.workspace.printers.names, (QStringList{"Laser", "PDF"}));
         EXPECT_EQ(run.workspace.printers.selected, 1);
         EXPECT_EQ(run.workspace.printers.defaultPrinterName, "PDF");
@@ -255,7 +255,7 @@ TEST_F(ConfigurationTest, PrintersAreListedOrTheirAbsenceIsReported) {
     printers.printers.clear();
     folder.write("tavelorn.INI", "[PRINTERS]\r\nPDF=PDF Writer\r\n");
     Run run(*this);
-    run.configuration.INI_GET();
+    run.configuration.INI_GET(printers);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Warning);
     EXPECT_EQ(dialogs.messages[0].text,
@@ -268,7 +268,7 @@ TEST_F(ConfigurationTest, PrintersAreListedOrTheirAbsenceIsReported) {
 TEST_F(ConfigurationTest, StylesGiveTheirPatternTheirLookAndTheirBarAHint) {
     folder.write("STYLES.INI", "[STYLE_REGEX_NOM]\r\nfont.Name=Arial\r\ncolor=255\r\nfsBold=0\r\n");
     Run run(*this);
-    run.configuration.INI_GET();
+    run.configuration.INI_GET(printers);
     const PatternField& edit = run.workspace.patterns["Edit_REGEX_NOM"];
     EXPECT_EQ(edit.font.name, "Arial");
     EXPECT_FALSE(edit.font.bold);
@@ -282,7 +282,7 @@ TEST_F(ConfigurationTest, StylesGiveTheirPatternTheirLookAndTheirBarAHint) {
 TEST_F(ConfigurationTest, RecipientsAreSortedWhenLoaded) {
     folder.write("EMAILS_TO.TXT", "zoe@x.fr\r\nAlain@x.fr\r\nbob@x.fr\r\n");
     Run run(*this);
-    run.configuration.INI_GET();
+    run.configuration.INI_GET(printers);
     EXPECT_EQ(run.workspace.recipients.lines, (QStringList{"Alain@x.fr", "bob@x.fr", "zoe@x.fr"}));
 }
 
@@ -291,7 +291,7 @@ TEST_F(ConfigurationTest, AnUnreadableHeaderStillLetsEverythingElseLoad) {
     folder.write("MEMO_TITRES.TXT", "KEPT\r\n");
     Run run(*this);
     run.workspace.RTF_HEAD.SetText("built-in header");
-    expectUserError([&] { run.configuration.INI_GET(); }, "Erreur au chargement du flux");
+    expectUserError([&] { run.configuration.INI_GET(printers); }, "Erreur au chargement du flux");
     EXPECT_EQ(run.workspace.lineLists["MEMO_TITRES"].lines, QStringList{"KEPT"});
     EXPECT_EQ(run.workspace.RTF_HEAD.Text(), "built-in header");
 }
@@ -315,7 +315,7 @@ TEST_F(ConfigurationTest, ASaveThatCannotWriteStopsWithTheFilesMessage) {
         FileLocations::forProgramFile(folder.path("afile/tavelorn"), {}, true, {});
     folder.write("afile", "x");
     Workspace workspace;
-    Configuration configuration(workspace, unwritable, printers, dialogs, clock);
+    Configuration configuration(workspace, unwritable, dialogs, clock);
     expectUserError([&] { configuration.ini_save(); },
                     QStringLiteral("Impossible d'écrire dans %1")
                         .arg(QDir::toNativeSeparators(folder.path("afile/tavelorn.INI"))));

@@ -3,7 +3,6 @@
 #include "app/workspace.h"
 #include "fakes/fakeclock.h"
 #include "fakes/fakedialogs.h"
-#include "fakes/fakeprinters.h"
 #include "qtprinters.h"
 #include "tempfolder.h"
 
@@ -17,7 +16,7 @@ protected:
     StyleEditingTest()
         : configuration(workspace,
                         FileLocations::forProgramFile(folder.path("tavelorn"), {}, true, {}),
-                        printers, dialogs, clock) {}
+                        dialogs, clock) {}
 
     void click(const char* style, Qt::MouseButton button) {
         editStyleByClick(workspace, configuration, dialogs, style, button);
@@ -25,7 +24,6 @@ protected:
 
     TempFolder folder;
     Workspace workspace;
-    FakePrinters printers;
     FakeDialogs dialogs;
     FakeClock clock;
     Configuration configuration;

@@ -1,0 +1,172 @@
+#include "composer.h"
+
+#include "output/documentclipboard.h"
+#include "pipeline/bodycleaning.h"
+#include "pipeline/documentutils.h"
+#include "pipeline/finalassembly.h"
+#include "pipeline/linestyles.h"
+#include "pipeline/regexstyling.h"
+#include "pipeline/titlerules.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/printers.h"
+#include "platform/view.h"
+#include "workspace.h"
+
+namespace tavelorn {
+
+namespace {
+
+QString sign(bool on) {
+    return on ? QStringLiteral("+") : QStringLiteral("-");
+}
+
+} // namespace
+
+Composer::Composer(Workspace& workspace, Clipboard& clipboard, View& view, Dialogs& dialogs,
+                   const Clock& clock)
+    : workspace_(workspace)
+    , clipboard_(clipboard)
+    , view_(view)
+    , dialogs_(dialogs)
+    , clock_(clock) {}
+
+bool Composer::option(const char* name) const {
+    return workspace_.switches[QLatin1String(name)].checked;
+}
+
+void Composer::start(const QString& argument) {
+    workspace_.title =
+        QStringLiteral("Korvil_") + clock_.now().toString(QStringLiteral("yyyy_MM_dd-HHmmss"));
+    workspace_.titleEntries.lines =
+        workspace_.lineLists[QStringLiteral("MEMO_TITRE_SiLigne")].lines;
+    ClipBoard_READ();
+    COMMANDE(argument);
+}
+
+void Composer::COMMANDE(const QString& argument) {
+    if (argument.isEmpty())
+        return;
+    workspace_.commandLineText = argument;
+    workspace_.fields.assign(FieldList::splitArgument(argument));
+    DoCompose();
+}
+
+void Composer::ClipBoard_READ() {
+    if (!workspace_.RTF_BODY.Text().isEmpty() || !option("chk_ClipBoard"))
+        return;
+    PasteFromClipboard(workspace_.RTF_BODY, clipboard_);
+}
+
+void Composer::DoCompose() {
+    view_.repaint();
+    workspace_.RTF.Clear();
+    DoCompoze_HEAD();
+    DoCompoze_BODY();
+    DoCompoze_FinalRTF();
+}
+
+void Composer::composeBodyOnly() {
+    workspace_.RTF.Clear();
+    DoCompoze_BODY();
+    DoCompoze_FinalRTF();
+}
+
+void Composer::DoCompoze_HEAD() {
+    Workspace& ws = workspace_;
+    view_.showPage(QLatin1String(View::previewPage));
+    if (const std::optional<QString> title =
+            titleByRules(ws.RTF_BODY, ws.pairLists[QStringLiteral("LISTE_TITRES_SiTexte")],
+                         ws.lineLists[QStringLiteral("MEMO_TITRE_SiLigne")].lines))
+        ws.title = *title;
+    AppendRichText(ws.RTF_HEAD, ws.RTF);
+}
+
+void Composer::DoCompoze_BODY() {
+    Workspace& ws = workspace_;
+    RichDocument& body = ws.RTF_BODY;
+    view_.showPage(QLatin1String(View::editPage));
+    view_.focus(body);
+    if (option("chk_BODY")) {
+        const auto lines = [&ws](const char* name) {
+            return ws.lineLists[QLatin1String(name)].lines;
+        };
+        Supprimer_Texte_Balise_AVEC(
+            body, ws.pairLists[QStringLiteral("LISTE_SUPPRIME_TEXTE_BALISE_AVEC")]);
+        Supprimer_Lignes_EXACTES(body, lines("MEMO_LIGNE_SUPPR"));
+        Supprimer_Lignes_DEBUT(body, lines("MEMO_LIGNE_SUPPR_DEBUT"));
+        Supprimer_Lignes_FIN(body, lines("MEMO_LIGNE_SUPPR_FIN"));
+        Supprimer_Lignes_CONTIENT(body, lines("MEMO_LIGNE_SUPPR_CONTIENT"));
+        Remplacer_Texte_LISTE(body, ws.pairLists[QStringLiteral("LISTE_TEXTE_REMPLACE")]);
+        if (option("chk_StyleRegEx"))
+            DoRegEx();
+        LineStyleRules rules;
+        rules.paragraphs = lines("MEMO_PARA");
+        rules.titles = lines("MEMO_TITRES");
+        rules.subtitles = lines("MEMO_SOUSTITRES");
+        rules.highlights = lines("MEMO_STABYLO");
+        rules.titleStyle = ws.styles[QStringLiteral("STYLE_TITRE")];
+        rules.subtitleStyle = ws.styles[QStringLiteral("STYLE_SOUSTITRE")];
+        rules.highlightStyle = ws.styles[QStringLiteral("STYLE_STABYLO")];
+        rules.wrapTitles = option("chk_AddParaTitre");
+        rules.wrapSubtitles = option("chk_AddParaSTitre");
+        MISE_EN_STYLE(body, rules);
+    }
+    view_.showPage(QLatin1String(View::previewPage));
+    view_.focus(ws.RTF);
+    AppendRichText(body, ws.RTF);
+}
+
+void Composer::DoRegEx() {
+    const Workspace& ws = workspace_;
+    const auto settingsOf = [&ws](const QString& rule) {
+        return RegexRuleSettings{ws.switches[QStringLiteral("chk_REGEX_") + rule].checked,
+                                 ws.patterns[QStringLiteral("Edit_REGEX_") + rule].text,
+                                 ws.styles[QStringLiteral("STYLE_REGEX_") + rule]};
+    };
+    const QStringList messages =
+        tavelorn::DoRegEx(workspace_.RTF_BODY, settingsOf, option("chk_PATHO_AlignRight"));
+    for (const QString& message : messages)
+        dialogs_.message(MessageKind::Plain, QString(), message);
+}
+
+void Composer::DoCompoze_FinalRTF() {
+    Workspace& ws = workspace_;
+    RichDocument& document = ws.RTF;
+    if (!view_.focus(document))
+        return;
+    const QDateTime now = clock_.now();
+    fillMergeFields(document, {ws.title, clock_.shortDate(now.date()), clock_.longTime(now.time())},
+                    ws.fields);
+    if (option("chk_DelEmplyBalises"))
+        removeLeftoverMarkers(document);
+    if (option("chk_DelDoubleSaut"))
+        reduceBlankLines(document);
+    removeSquareBrackets(document);
+    DeleteTrailingEmptyLines(document);
+    MoveToTop(document);
+}
+
+bool Composer::AddTitleToList(const QString& title, bool notify) {
+    const QString text = title.isEmpty() ? workspace_.title : title;
+    if (!addTitle(workspace_.titleEntries.lines, text))
+        return false;
+    if (notify)
+        dialogs_.message(MessageKind::Information, QString(),
+                         QStringLiteral("\"%1\" ajouté à la liste").arg(text));
+    return true;
+}
+
+TimerStatus Composer::tick(const Printers& printers) {
+    ClipBoard_READ();
+    return {printers.currentName(), sign(option("chk_ClipBoard")), sign(option("chk_AutoPrint")),
+            sign(option("chk_PrintAndQuit")), !workspace_.RTF.Text().isEmpty()};
+}
+
+void Composer::escape() {
+    if (view_.currentPage() != QLatin1String(View::editPage))
+        view_.showPage(QLatin1String(View::editPage));
+    workspace_.RTF_BODY.Clear();
+}
+
+} // namespace tavelorn

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+
+namespace tavelorn {
+
+class Clipboard;
+class Clock;
+class Dialogs;
+class Printers;
+class View;
+class Workspace;
+
+/// What the status bar and the copy button show after a tick of the one-second timer.
+struct TimerStatus {
+    QString printerName;
+    QString clipboard;    ///< "+" when the clipboard is read automatically, else "-"
+    QString autoPrint;    ///< "+" / "-"
+    QString printAndQuit; ///< "+" / "-"
+    bool copyButtonVisible = false;
+};
+
+/// The run driver: the command line, the clipboard read and the composition of the final
+/// document from the header and the body, by the Workspace's rules.
+class Composer {
+public:
+    Composer(Workspace& workspace, Clipboard& clipboard, View& view, Dialogs& dialogs,
+             const Clock& clock);
+
+    /// What the start does once the window is shown: the title "Korvil_" + date and time,
+    /// the known titles, the clipboard read, then the command line.
+    void start(const QString& argument);
+
+    /// Fills the field list from the command line's argument and composes; an empty
+    /// argument does nothing.
+    void COMMANDE(const QString& argument);
+    /// Pastes the clipboard into an empty body when the option allows.
+    void ClipBoard_READ();
+
+    /// Empties the final document and runs the header, body and final steps; an error in a
+    /// step ends the composition there, leaving what was done.
+    void DoCompose();
+    void DoCompoze_HEAD();
+    void DoCompoze_BODY();
+    void DoCompoze_FinalRTF();
+    /// The composition without the header, as the copy command makes it.
+    void composeBodyOnly();
+
+    /// Adds a title (the title box's own text when `title` is empty) to the known titles,
+    /// saying so when `notify`.
+    bool AddTitleToList(const QString& title, bool notify);
+
+    /// The work of a timer tick.
+    TimerStatus tick(const Printers& printers);
+    /// Escape: shows the edit page and empties the body, for the next result to arrive.
+    void escape();
+
+private:
+    bool option(const char* name) const;
+    void DoRegEx();
+
+    Workspace& workspace_;
+    Clipboard& clipboard_;
+    View& view_;
+    Dialogs& dialogs_;
+    const Clock& clock_;
+};
+
+} // namespace tavelorn

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QStringList>
+
+namespace tavelorn {
+
+class RichDocument;
+struct PairList;
+
+/// Cuts out, for each row (opening tag = closing tag value), the first passage between the
+/// tags, tags included, with every identical copy of it. The body becomes plain text.
+void Supprimer_Texte_Balise_AVEC(RichDocument& body, const PairList& tags);
+
+/// The four line deletions. Each rebuilds the body as plain text from the lines it keeps:
+/// trimmed for the first three, as they were for the last.
+void Supprimer_Lignes_EXACTES(RichDocument& body, const QStringList& entries);
+void Supprimer_Lignes_DEBUT(RichDocument& body, const QStringList& entries);
+void Supprimer_Lignes_FIN(RichDocument& body, const QStringList& entries);
+void Supprimer_Lignes_CONTIENT(RichDocument& body, const QStringList& entries);
+
+/// Replaces, row after row, every occurrence of the row's key (any case) by the value of
+/// the first row with that key.
+void Remplacer_Texte_LISTE(RichDocument& body, const PairList& replacements);
+
+} // namespace tavelorn

@@ -1,0 +1,121 @@
+#include "regexpattern.h"
+
+#include "usererror.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+namespace tavelorn {
+
+namespace {
+
+// Bounds that no sensible rule comes near on a result, and that stop a pattern whose
+// backtracking would otherwise freeze the program.
+constexpr uint32_t matchLimit = 10'000'000;
+constexpr uint32_t depthLimit = 100'000;
+
+struct MatchContext {
+    MatchContext()
+        : context(pcre2_match_context_create(nullptr)) {
+        pcre2_set_match_limit(context, matchLimit);
+        pcre2_set_depth_limit(context, depthLimit);
+    }
+    ~MatchContext() { pcre2_match_context_free(context); }
+    MatchContext(const MatchContext&) = delete;
+    MatchContext& operator=(const MatchContext&) = delete;
+    pcre2_match_context* context;
+};
+
+QString errorText(int code) {
+    PCRE2_UCHAR buffer[256];
+    const int length = pcre2_get_error_message(code, buffer, sizeof buffer);
+    return length < 0 ? QString::number(code)
+                      : QString::fromUtf8(reinterpret_cast<const char*>(buffer), length);
+}
+
+} // namespace
+
+void RegexPattern::CodeDeleter::operator()(pcre2_real_code_8* code) const {
+    pcre2_code_free(code);
+}
+
+RegexPattern::RegexPattern(const QString& pattern, const QString& ruleName)
+    : ruleName_(ruleName) {
+    const QByteArray utf8 = pattern.toUtf8();
+    pcre2_compile_context* context = pcre2_compile_context_create(nullptr);
+    pcre2_set_newline(context, PCRE2_NEWLINE_ANY);
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    code_.reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(utf8.constData()), utf8.size(),
+                              PCRE2_UTF, &error, &offset, context));
+    pcre2_compile_context_free(context);
+    if (!code_) {
+        // The offset counts characters of the pattern, as the user sees it.
+        const auto characterOffset =
+            QString::fromUtf8(utf8.first(static_cast<qsizetype>(offset))).size();
+        throw UserError(QStringLiteral("Erreur dans l'expression régulière à l'offset %1 : %2")
+                            .arg(characterOffset)
+                            .arg(errorText(error)));
+    }
+    pcre2_jit_compile(code_.get(), PCRE2_JIT_COMPLETE); // faster where available
+}
+
+RegexPattern::~RegexPattern() = default;
+RegexPattern::RegexPattern(RegexPattern&&) noexcept = default;
+RegexPattern& RegexPattern::operator=(RegexPattern&&) noexcept = default;
+
+QStringList RegexPattern::allMatches(const QString& subject) const {
+    return matches(subject, false);
+}
+
+QString RegexPattern::firstMatch(const QString& subject) const {
+    const QStringList found = matches(subject, true);
+    return found.isEmpty() ? QString() : found.first();
+}
+
+QStringList RegexPattern::matches(const QString& subject, bool firstOnly) const {
+    const QByteArray utf8 = subject.toUtf8();
+    const auto* text = reinterpret_cast<PCRE2_SPTR>(utf8.constData());
+    static thread_local MatchContext limits;
+    const std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> matchData(
+        pcre2_match_data_create_from_pattern(code_.get(), nullptr), &pcre2_match_data_free);
+    pcre2_match_data* data = matchData.get();
+    QStringList found;
+    PCRE2_SIZE start = 0;
+    while (start <= static_cast<PCRE2_SIZE>(utf8.size())) {
+        const int result = pcre2_match(code_.get(), text, utf8.size(), start, PCRE2_NOTEMPTY, data,
+                                       limits.context);
+        if (result == PCRE2_ERROR_NOMATCH)
+            break;
+        if (result < 0) {
+            if (result == PCRE2_ERROR_MATCHLIMIT || result == PCRE2_ERROR_DEPTHLIMIT ||
+                result == PCRE2_ERROR_JIT_STACKLIMIT)
+                throw UserError(QStringLiteral("L'expression régulière%1 demande trop de calculs "
+                                               "sur ce texte : modifiez-la.")
+                                    .arg(ruleLabel()));
+            throw UserError(QStringLiteral("Erreur dans l'expression régulière%1 : %2")
+                                .arg(ruleLabel(), errorText(result)));
+        }
+        const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data);
+        found << QString::fromUtf8(utf8.constData() + ovector[0],
+                                   static_cast<qsizetype>(ovector[1] - ovector[0]));
+        if (firstOnly)
+            break;
+        start = ovector[1];
+    }
+    return found;
+}
+
+QString RegexPattern::ruleLabel() const {
+    return ruleName_.isEmpty() ? QString() : QStringLiteral(" de la règle %1").arg(ruleName_);
+}
+
+QString RegEx_PremierResultat(const QString& subject, const QString& pattern) {
+    return RegexPattern(pattern).firstMatch(subject);
+}
+
+QStringList RegEx_TousResultats(const QString& subject, const QString& pattern) {
+    return RegexPattern(pattern).allMatches(subject);
+}
+
+} // namespace tavelorn

@@ -1,0 +1,173 @@
+#include "regexstyling.h"
+
+#include "regexpattern.h"
+#include "richdocument.h"
+#include "textutils.h"
+#include "usererror.h"
+
+namespace tavelorn {
+
+namespace {
+
+enum class RuleKind { Text, WrappedText, Words, Values, Patho };
+enum class WithoutPattern { Skip, Message, Error, ErrorWhenLines };
+
+struct RuleDefinition {
+    const char* name;
+    RuleKind kind;
+    WithoutPattern withoutPattern;
+};
+
+constexpr RuleDefinition ruleDefinitions[] = {
+    {"TITRE", RuleKind::WrappedText, WithoutPattern::Skip},
+    {"SOUSTITRE", RuleKind::WrappedText, WithoutPattern::Error},
+    {"GRAS", RuleKind::Words, WithoutPattern::Skip},
+    {"VALEUR", RuleKind::Values, WithoutPattern::ErrorWhenLines},
+    {"LABEL", RuleKind::Text, WithoutPattern::Error},
+    {"PATHO", RuleKind::Patho, WithoutPattern::Message},
+    {"POSITIF", RuleKind::Words, WithoutPattern::Skip},
+    {"NEGATIF", RuleKind::Words, WithoutPattern::Skip},
+    {"NORMAL", RuleKind::Words, WithoutPattern::Skip},
+    {"NOM", RuleKind::Text, WithoutPattern::Error},
+    {"LIEU", RuleKind::Text, WithoutPattern::Error},
+};
+
+const QString patternRequired =
+    QStringLiteral("Une expression régulière spécifiée dans RegEx est requise");
+const QString noPathoRule =
+    QStringLiteral("Vous n'avez pas définit de règle pour PANEL_REGEX_PATHO");
+
+// Positions count one per line break, where the match text has two.
+int lengthInDocument(const QString& text) {
+    return static_cast<int>(text.size() - text.count(QLatin1String("\r\n")));
+}
+
+enum class LineMatch { WholeWord, Anywhere };
+
+// Per line: the first match, reduced by `reduce`, looked for in that line only.
+void styleEachLine(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style,
+                   const std::function<QString(const QString&)>& reduce, LineMatch match,
+                   bool bullet) {
+    auto lines = body.Lines();
+    const int count = lines.Count();
+    for (int i = 0; i < count; ++i) {
+        const QString line = lines[i];
+        const QString found = reduce(pattern.firstMatch(line));
+        if (found.isEmpty())
+            continue;
+        const FindOptions options =
+            match == LineMatch::WholeWord ? FindOptions(FindOption::WholeWord) : FindOptions();
+        const int position =
+            body.FindText(found, lines.Start(i), static_cast<int>(line.size()), options);
+        if (position < 0)
+            continue;
+        body.SetSelStart(position);
+        body.SetSelLength(static_cast<int>(found.size()));
+        Appliquer_Style(body, style);
+        if (bullet)
+            body.Paragraph().SetNumbering(Numbering::Bullet);
+    }
+}
+
+void runRule(RichDocument& body, const RuleDefinition& rule, const RegexPattern& pattern,
+             const StyleRecord& style, bool pathoBullet) {
+    switch (rule.kind) {
+    case RuleKind::Text:
+        DoRegEx_Texte(body, pattern, style, false);
+        break;
+    case RuleKind::WrappedText:
+        DoRegEx_Texte(body, pattern, style, true);
+        break;
+    case RuleKind::Words:
+        DoRegEx_Lignes(body, pattern, style);
+        break;
+    case RuleKind::Values:
+        DoRegEx_Valeurs(body, pattern, style);
+        break;
+    case RuleKind::Patho:
+        DoRegEx_Patho(body, pattern, style, pathoBullet);
+        break;
+    }
+}
+
+} // namespace
+
+const QStringList& regexRuleNames() {
+    static const QStringList names = [] {
+        QStringList list;
+        for (const RuleDefinition& rule : ruleDefinitions)
+            list << QLatin1String(rule.name);
+        return list;
+    }();
+    return names;
+}
+
+QStringList DoRegEx(RichDocument& body,
+                    const std::function<RegexRuleSettings(const QString& rule)>& settingsOf,
+                    bool pathoBullet) {
+    QStringList messages;
+    for (const RuleDefinition& rule : ruleDefinitions) {
+        const QString name = QLatin1String(rule.name);
+        const RegexRuleSettings settings = settingsOf(name);
+        if (!settings.enabled)
+            continue;
+        if (settings.pattern.isEmpty()) {
+            switch (rule.withoutPattern) {
+            case WithoutPattern::Skip:
+                continue;
+            case WithoutPattern::Message:
+                messages << noPathoRule;
+                continue;
+            case WithoutPattern::ErrorWhenLines:
+                if (body.Lines().Count() == 0)
+                    continue;
+                [[fallthrough]];
+            case WithoutPattern::Error:
+                throw UserError(patternRequired);
+            }
+        }
+        runRule(body, rule, RegexPattern(settings.pattern, name), settings.style, pathoBullet);
+    }
+    return messages;
+}
+
+void DoRegEx_Texte(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style,
+                   bool wrap) {
+    const QString text = body.Text();
+    const QStringList matches = pattern.allMatches(text);
+    for (const QString& match : matches) {
+        const int position = body.FindText(match, 0, static_cast<int>(body.Text().size()));
+        if (position < 0)
+            continue;
+        body.SetSelStart(position);
+        body.SetSelLength(lengthInDocument(match));
+        Appliquer_Style(body, style);
+        if (wrap)
+            body.SetSelText(QStringLiteral("\r\n") + body.SelText() + QStringLiteral("\r\n"));
+    }
+}
+
+void DoRegEx_Lignes(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style) {
+    styleEachLine(body, pattern, style, &TrimSpaces, LineMatch::WholeWord, false);
+}
+
+void DoRegEx_Valeurs(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style) {
+    styleEachLine(body, pattern, style, &Garder_Chiffres, LineMatch::Anywhere, false);
+}
+
+void DoRegEx_Patho(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style,
+                   bool bullet) {
+    styleEachLine(body, pattern, style, &TrimSpaces, LineMatch::WholeWord, bullet);
+}
+
+QString Garder_Chiffres(const QString& text) {
+    QString kept;
+    for (const QChar c : text) {
+        if (c == u' ' || c == u'+' || c == u',' || c == u'-' || c == u'.' ||
+            (c >= u'0' && c <= u'9'))
+            kept += c;
+    }
+    return TrimSpaces(kept);
+}
+
+} // namespace tavelorn

@@ -1,0 +1,28 @@
+#include "systemclock.h"
+
+namespace tavelorn {
+
+SystemClock::SystemClock()
+    : locale_(QLocale::system())
+    , longTimeFormat_(locale_.timeFormat(QLocale::LongFormat).remove(u't').trimmed())
+    , collator_(locale_) {
+    collator_.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+QDateTime SystemClock::now() const {
+    return QDateTime::currentDateTime();
+}
+
+QString SystemClock::shortDate(const QDate& date) const {
+    return locale_.toString(date, QLocale::ShortFormat);
+}
+
+QString SystemClock::longTime(const QTime& time) const {
+    return locale_.toString(time, longTimeFormat_);
+}
+
+int SystemClock::compare(const QString& a, const QString& b) const {
+    return collator_.compare(a, b);
+}
+
+} // namespace tavelorn

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/clock.h"
+
+#include <QCollator>
+
+namespace tavelorn {
+
+/// The computer's clock, and the user's date and time formats and collation.
+class SystemClock : public Clock {
+public:
+    SystemClock();
+
+    QDateTime now() const override;
+    QString shortDate(const QDate& date) const override;
+    /// Hours, minutes and seconds as the user writes them, without a time zone.
+    QString longTime(const QTime& time) const override;
+    int compare(const QString& a, const QString& b) const override;
+
+private:
+    QLocale locale_;
+    QString longTimeFormat_;
+    QCollator collator_;
+};
+
+} // namespace tavelorn
