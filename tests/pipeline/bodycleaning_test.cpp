@@ -1,0 +1,131 @@
+#include "pipeline/bodycleaning.h"
+#include "pipeline/richdocument.h"
+#include "pipeline/rulelists.h"
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+namespace tavelorn {
+namespace {
+
+QString afterTags(const char* text, const QStringList& rows) {
+    RichDocument body;
+    body.SetText(QString::fromUtf8(text));
+    Supprimer_Texte_Balise_AVEC(body, PairList::fromLines(rows));
+    return body.Text();
+}
+
+TEST(TaggedPassages, TheFirstPassageGoesWithItsTagsAndItsCopies) {
+    const QStringList tags{"<<=>>"};
+    const std::tuple<const char*, QStringList, const char*> cases[] = {
+        {"a <<b>> c <<d>> e", tags, "a  c <<d>> e"},
+        {"a <<b>> c <<b>> e", tags, "a  c  e"},
+        {"a <<b", tags, "a <<b"},
+        {"a <<>> b", tags, "a <<>> b"},
+        {"a <<b\r\n\r\nc>> d", tags, "a <<b\r\n\r\nc>> d"},
+        {"a <<b\r\nc>> d", tags, "a  d"},
+        // a row's closing tag is the value of the first row with its key in any case
+        {"x [a]y[/A] z [A]q[/A]", {"[A]=[/A]", "[a]=other"}, "x  z "},
+        {"no rows", {}, "no rows"},
+    };
+    for (const auto& [text, rows, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(afterTags(text, rows), QString::fromUtf8(expected));
+    }
+}
+
+using LineDeletion = void (*)(RichDocument&, const QStringList&);
+
+struct LinesCase {
+    const char* name;
+    LineDeletion deletion;
+    QStringList entries;
+    QStringList body;
+    QStringList kept;
+};
+
+TEST(LineDeletions, EachKindDecidesByItsOwnTest) {
+    const LinesCase cases[] = {
+        {"equal, trimmed",
+         Supprimer_Lignes_EXACTES,
+         {"****FINFICHIER****"},
+         {"a", "  ****FINFICHIER****  ", "b"},
+         {"a", "b"}},
+        {"equal is case-sensitive", Supprimer_Lignes_EXACTES, {"FIN"}, {"fin", "FIN"}, {"fin"}},
+        {"kept lines are trimmed", Supprimer_Lignes_EXACTES, {}, {"  mot  ", "\tx "}, {"mot", "x"}},
+        {"an empty entry deletes blank lines",
+         Supprimer_Lignes_EXACTES,
+         {"A", ""},
+         {"x", "", "  ", "A", "y"},
+         {"x", "y"}},
+        {"without it blank lines stay",
+         Supprimer_Lignes_EXACTES,
+         {"A"},
+         {"x", "", "y"},
+         {"x", "", "y"}},
+        {"begins with",
+         Supprimer_Lignes_DEBUT,
+         {"Dr"},
+         {"Dr Martin", "dr Martin", " Dr x"},
+         {"dr Martin"}},
+        {"empty entry begins nothing", Supprimer_Lignes_DEBUT, {""}, {"a", ""}, {"a", ""}},
+        {"ends with, any case",
+         Supprimer_Lignes_FIN,
+         {"NORMAL"},
+         {"Valeur normal", "Valeur NORMAL", "normalement", "NORMAL"},
+         {"normalement"}},
+        {"ends with é in any case", Supprimer_Lignes_FIN, {"créé"}, {"CRÉÉ", "x"}, {"x"}},
+        {"contains, untrimmed",
+         Supprimer_Lignes_CONTIENT,
+         {"abc "},
+         {"xabc y", "xabc", "  a  "},
+         {"xabc", "  a  "}},
+        {"contains is case-sensitive", Supprimer_Lignes_CONTIENT, {"abc"}, {"ABC"}, {"ABC"}},
+    };
+    for (const LinesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RichDocument body;
+        body.Lines().Assign(c.body);
+        c.deletion(body, c.entries);
+        QStringList kept;
+        for (int i = 0; i < body.Lines().Count(); ++i)
+            kept << body.Lines()[i];
+        EXPECT_EQ(kept, c.kept);
+    }
+}
+
+TEST(LineDeletions, TheBodyBecomesPlainTextInItsOwnFont) {
+    RichDocument body;
+    body.SetFont({"Courier New", 9, {}, {}, {}});
+    body.SetText("styled");
+    body.SelectAll();
+    body.SelAttributes().SetStyle(FontStyle::Bold, true);
+    Supprimer_Lignes_DEBUT(body, {});
+    body.SetSelStart(0);
+    body.SetSelLength(1);
+    EXPECT_EQ(body.SelAttributes().Style(), FontStyles());
+    EXPECT_EQ(body.SelAttributes().Name(), "Courier New");
+}
+
+TEST(Replacements, RowAfterRowInAnyCaseWithTheFirstRowsValue) {
+    const std::tuple<const char*, QStringList, const char*> cases[] = {
+        {"a ****FIN**** b", {"****FIN****= ^"}, "a  ^ b"},
+        {"a a", {"a=ab"}, "ab ab"},
+        {"a A", {"A=x"}, "x x"},
+        {"k K", {"k=first", "K=second"}, "first first"},
+        {"abc", {"=zzz"}, "abc"},
+        {"x", {"x=xx"}, "xx"},
+        {"rouge vert", {"rouge=vert", "vert=bleu"}, "bleu bleu"},
+        {"mot", {"mot="}, ""},
+    };
+    for (const auto& [text, rows, expected] : cases) {
+        SCOPED_TRACE(text);
+        RichDocument body;
+        body.SetText(QString::fromUtf8(text));
+        Remplacer_Texte_LISTE(body, PairList::fromLines(rows));
+        EXPECT_EQ(body.Text(), QString::fromUtf8(expected));
+    }
+}
+
+} // namespace
+} // namespace tavelorn

@@ -1,0 +1,62 @@
+#include "expectusererror.h"
+#include "pipeline/regexpattern.h"
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+namespace tavelorn {
+namespace {
+
+TEST(RegexPattern, CompilesAsTheRulesExpect) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        const char* subject;
+        QStringList matches;
+    };
+    const Case cases[] = {
+        {"case-sensitive", "positif", "Positif positif", {"positif"}},
+        {"^ and $ anchor the whole subject", "^a|b$", "a\r\nb\r\na\r\nb", {"a", "b"}},
+        {"dot stops at any line break",
+         "x.+",
+         "xab\rxcd\nxef\r\nxgh\u2028xij",
+         {"xab", "xcd", "xef", "xgh", "xij"}},
+        {"\\w is ASCII only", "\\w+", "été", {"t"}},
+        {"\\d and \\s are ASCII only", "\\d\\s", "1\u00A02 3", {"2 "}},
+        {"Unicode literals match", "é+", "cr\u00E9\u00E9", {"éé"}},
+        {"no empty matches", "a*", "baab", {"aa"}},
+        {"non-overlapping", "aa", "aaaaa", {"aa", "aa"}},
+        {"CR LF as escapes", "\\r\\n[A-Z]{3,}", "x\r\nABC\r\nde", {"\r\nABC"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RegexPattern pattern(QString::fromUtf8(c.pattern));
+        EXPECT_EQ(pattern.allMatches(QString::fromUtf8(c.subject)), c.matches);
+        EXPECT_EQ(RegEx_TousResultats(QString::fromUtf8(c.subject), QString::fromUtf8(c.pattern)),
+                  c.matches);
+        EXPECT_EQ(RegEx_PremierResultat(QString::fromUtf8(c.subject), QString::fromUtf8(c.pattern)),
+                  c.matches.value(0));
+    }
+}
+
+TEST(RegexPattern, APatternThatDoesNotCompileSaysWhereAndWhy) {
+    try {
+        RegexPattern pattern("é(ab");
+        FAIL() << "no error";
+    } catch (const UserError& error) {
+        EXPECT_TRUE(
+            error.message().startsWith("Erreur dans l'expression régulière à l'offset 4 : "))
+            << error.message().toStdString();
+        EXPECT_GT(error.message().size(), 52);
+    }
+}
+
+TEST(RegexPattern, ARunawayPatternIsStoppedWithAClearMessage) {
+    const RegexPattern pattern("(a+)+$", "VALEUR");
+    expectUserError([&] { pattern.firstMatch(QString(40, u'a') + u'b'); },
+                    "L'expression régulière de la règle VALEUR demande trop de calculs sur ce "
+                    "texte : modifiez-la.");
+}
+
+} // namespace
+} // namespace tavelorn
