@@ -19,7 +19,7 @@ void ReplaceAll(RichDocument& document, const QString& search, const QString& re
     QString searchInDocument = search; // a CR LF matches one line break
     searchInDocument.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     const int searchLength = static_cast<int>(searchInDocument.size());
-    const int bound = static_cast<int>(document.Text().size());
+    const int bound = document.TextLength();
     std::vector<int> found;
     for (int p = document.FindText(search, 0, bound); p != -1;
          p = document.FindText(search, p + searchLength, bound))

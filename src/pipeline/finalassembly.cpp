@@ -46,10 +46,11 @@ void fillMergeFields(RichDocument& document, const SystemFields& system, const F
 }
 
 void removeLeftoverMarkers(RichDocument& document) {
-    // Text before the first marker found holds none, so each search starts there.
+    // Text before the first marker found holds none, so each search starts there. Markers never
+    // span a line, so the text with one character per break will do.
     qsizetype from = 0;
-    for (QString marker = firstMarker(document.Text(), from); !marker.isEmpty();
-         marker = firstMarker(document.Text(), from))
+    for (QString marker = firstMarker(document.RawText(), from); !marker.isEmpty();
+         marker = firstMarker(document.RawText(), from))
         ReplaceAll(document, marker, QString());
 }
 

@@ -13,7 +13,7 @@ enum class Placement { LineStart, Anywhere };
 bool selectFirstOccurrence(RichDocument& body, const QString& entry, Placement placement) {
     if (entry.isEmpty())
         return false;
-    const int position = body.FindText(entry, 0, static_cast<int>(body.Text().size()));
+    const int position = body.FindText(entry, 0, body.TextLength());
     if (position < 0)
         return false;
     body.SetSelStart(position);

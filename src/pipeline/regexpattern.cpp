@@ -83,8 +83,10 @@ QStringList RegexPattern::matches(const QString& subject, bool firstOnly) const 
     QStringList found;
     PCRE2_SIZE start = 0;
     while (start <= static_cast<PCRE2_SIZE>(utf8.size())) {
-        const int result = pcre2_match(code_.get(), text, utf8.size(), start, PCRE2_NOTEMPTY, data,
-                                       limits.context);
+        // The subject comes from a QString, so it is valid UTF-8; checking it again on every
+        // call would make finding all matches take time with the square of its length.
+        const int result = pcre2_match(code_.get(), text, utf8.size(), start,
+                                       PCRE2_NOTEMPTY | PCRE2_NO_UTF_CHECK, data, limits.context);
         if (result == PCRE2_ERROR_NOMATCH)
             break;
         if (result < 0) {

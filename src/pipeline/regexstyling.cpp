@@ -5,6 +5,9 @@
 #include "textutils.h"
 #include "usererror.h"
 
+#include <QHash>
+#include <QSet>
+
 namespace tavelorn {
 
 namespace {
@@ -40,6 +43,63 @@ const QString noPathoRule =
 // Positions count one per line break, where the match text has two.
 int lengthInDocument(const QString& text) {
     return static_cast<int>(text.size() - text.count(QLatin1String("\r\n")));
+}
+
+// A text as the search without case sees it: line breaks as the document's separator, every
+// character case-folded.
+QString foldedForSearch(const QString& text) {
+    return RichDocument::foldedForSearch(
+        QString(text).replace(QLatin1String("\r\n"), QString(QChar::ParagraphSeparator)));
+}
+
+// The first position, ignoring case, of each of the texts in the body (absent when it does
+// not occur). One rolling-hash pass over the body per length of text, where looking for each
+// text from the start would take time with the number of texts times the body's length.
+QHash<QString, qsizetype> firstOccurrences(RichDocument& body, const QStringList& texts) {
+    QHash<qsizetype, QSet<QString>> byLength;
+    for (const QString& text : texts) {
+        const QString folded = foldedForSearch(text);
+        if (!folded.isEmpty())
+            byLength[folded.size()].insert(folded);
+    }
+    const QString document = RichDocument::foldedForSearch(body.RawText());
+    QHash<QString, qsizetype> first;
+    constexpr quint64 base = 1'000'003;
+    const auto hashOf = [](QStringView text) {
+        quint64 hash = 0;
+        for (const QChar c : text)
+            hash = hash * base + c.unicode();
+        return hash;
+    };
+    for (auto it = byLength.cbegin(); it != byLength.cend(); ++it) {
+        const qsizetype length = it.key();
+        if (length > document.size())
+            continue;
+        QHash<quint64, QList<QString>> wanted;
+        for (const QString& text : it.value())
+            wanted[hashOf(text)] << text;
+        quint64 power = 1; // base^(length - 1), to take the leaving character out
+        for (qsizetype i = 1; i < length; ++i)
+            power *= base;
+        quint64 hash = hashOf(QStringView(document).first(length));
+        qsizetype remaining = it.value().size();
+        for (qsizetype start = 0;; ++start) {
+            if (const auto candidates = wanted.constFind(hash); candidates != wanted.constEnd()) {
+                const QStringView window = QStringView(document).sliced(start, length);
+                for (const QString& text : *candidates) {
+                    if (window == text && !first.contains(text)) {
+                        first.insert(text, start);
+                        --remaining;
+                    }
+                }
+            }
+            if (remaining == 0 || start + length >= document.size())
+                break;
+            hash = (hash - document[start].unicode() * power) * base +
+                   document[start + length].unicode();
+        }
+    }
+    return first;
 }
 
 enum class LineMatch { WholeWord, Anywhere };
@@ -133,17 +193,29 @@ QStringList DoRegEx(RichDocument& body,
 
 void DoRegEx_Texte(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style,
                    bool wrap) {
-    const QString text = body.Text();
-    const QStringList matches = pattern.allMatches(text);
+    const QStringList matches = pattern.allMatches(body.Text());
+    if (wrap) {
+        // Each wrap changes the text, so each match is looked for afresh.
+        for (const QString& match : matches) {
+            const int position = body.FindText(match, 0, body.TextLength());
+            if (position < 0)
+                continue;
+            body.SetSelStart(position);
+            body.SetSelLength(lengthInDocument(match));
+            Appliquer_Style(body, style);
+            body.SetSelText(QStringLiteral("\r\n") + body.SelText() + QStringLiteral("\r\n"));
+        }
+        return;
+    }
+    // Styling leaves the text as it is: every first occurrence is found in one pass.
+    const QHash<QString, qsizetype> first = firstOccurrences(body, matches);
     for (const QString& match : matches) {
-        const int position = body.FindText(match, 0, static_cast<int>(body.Text().size()));
+        const qsizetype position = first.value(foldedForSearch(match), -1);
         if (position < 0)
             continue;
-        body.SetSelStart(position);
+        body.SetSelStart(static_cast<int>(position));
         body.SetSelLength(lengthInDocument(match));
         Appliquer_Style(body, style);
-        if (wrap)
-            body.SetSelText(QStringLiteral("\r\n") + body.SelText() + QStringLiteral("\r\n"));
     }
 }
 

@@ -41,22 +41,52 @@ RichDocument::RichDocument(QObject* parent)
     : QObject(parent)
     , cursor_(&document_) {
     SetFont(CharAttributes{QStringLiteral("Tahoma"), 8, {}, {}, {}});
-    // Typing in an editor changes the text without passing through this class.
-    connect(&document_, &QTextDocument::contentsChanged, this, [this] { plainTextValid_ = false; });
+    // Typing in an editor changes the text without passing through this class. Qt reports
+    // the change only when a view lays the document out, which an editor does; a change of
+    // formats alone leaves the text, and the copy of it, as they were.
+    connect(&document_, &QTextDocument::contentsChange, this, &RichDocument::noteChange);
 }
 
 const QString& RichDocument::plainText() const {
     if (!plainTextValid_) {
         plainText_ = document_.toRawText();
         plainTextValid_ = true;
+        foldedTextValid_ = false;
     }
     return plainText_;
 }
 
+void RichDocument::noteChange(int from, int removed, int added) {
+    if (!plainTextValid_)
+        return;
+    if (removed != added) {
+        plainTextValid_ = false;
+        return;
+    }
+    QTextCursor changed(&document_);
+    changed.setPosition(from);
+    changed.setPosition(std::min(from + added, endPosition()), QTextCursor::KeepAnchor);
+    if (QStringView(plainText_).sliced(from).startsWith(changed.selectedText()))
+        return;
+    plainTextValid_ = false;
+}
+
+int RichDocument::TextLength() const {
+    // Every break is one position and two characters of the text.
+    return endPosition() + document_.blockCount() - 1;
+}
+
 QString RichDocument::Text() const {
-    QString text = plainText();
-    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    return text;
+    const QString& raw = plainText();
+    QString text;
+    text.reserve(TextLength());
+    qsizetype start = 0;
+    for (qsizetype end = raw.indexOf(QChar::ParagraphSeparator); end >= 0;
+         end = raw.indexOf(QChar::ParagraphSeparator, start)) {
+        text.append(QStringView(raw).sliced(start, end - start)).append(u"\r\n");
+        start = end + 1;
+    }
+    return text.append(QStringView(raw).sliced(start));
 }
 
 void RichDocument::SetText(const QString& text) {
@@ -141,23 +171,42 @@ int RichDocument::FindText(const QString& text, int start, int length, FindOptio
     const QString& content = plainText();
     if (text.isEmpty() || start < 0 || start > content.size())
         return -1;
-    QString needle = text;
+    const bool matchCase = options.testFlag(FindOption::MatchCase);
+    // Without case, the folded copies are compared: a plain search is several times faster
+    // than one that folds every character it meets, and rules search the same text often.
+    QString needle = matchCase ? text : foldedForSearch(text);
     needle.replace(QLatin1String("\r\n"), QString(QChar::ParagraphSeparator));
+    const QString& searched = matchCase ? content : foldedText();
     const qsizetype end =
         std::min<qsizetype>(qsizetype(start) + std::abs(qsizetype(length)), content.size());
-    const Qt::CaseSensitivity sensitivity =
-        options & FindOption::MatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    // Searching the range alone keeps a search in one line from running through the rest.
+    const QStringView range = QStringView(searched).sliced(start, end - start);
     const auto isWordCharacter = [&content](qsizetype i) {
         return i >= 0 && i < content.size() && content[i].isLetterOrNumber();
     };
-    for (qsizetype found = content.indexOf(needle, start, sensitivity);
-         found >= 0 && found + needle.size() <= end;
-         found = content.indexOf(needle, found + 1, sensitivity)) {
-        if (!(options & FindOption::WholeWord) ||
-            (!isWordCharacter(found - 1) && !isWordCharacter(found + needle.size())))
-            return static_cast<int>(found);
+    for (qsizetype found = range.indexOf(needle); found >= 0;
+         found = range.indexOf(needle, found + 1)) {
+        const qsizetype position = start + found;
+        if (!options.testFlag(FindOption::WholeWord) ||
+            (!isWordCharacter(position - 1) && !isWordCharacter(position + needle.size())))
+            return static_cast<int>(position);
     }
     return -1;
+}
+
+QString RichDocument::foldedForSearch(const QString& text) {
+    QString folded = text;
+    for (QChar& c : folded)
+        c = c.toCaseFolded();
+    return folded;
+}
+
+const QString& RichDocument::foldedText() const {
+    if (!foldedTextValid_ || !plainTextValid_) {
+        foldedText_ = foldedForSearch(plainText());
+        foldedTextValid_ = true;
+    }
+    return foldedText_;
 }
 
 void RichDocument::SetFont(const CharAttributes& font) {
@@ -312,6 +361,13 @@ QString RichDocument::LineList::operator[](int index) const {
     if (index < 0 || index >= Count())
         return {};
     return document_.document_.findBlockByNumber(index).text();
+}
+
+QStringList RichDocument::LineList::All() const {
+    QStringList lines = document_.RawText().split(QChar::ParagraphSeparator);
+    if (lines.last().isEmpty())
+        lines.removeLast(); // a last line that is empty is no line
+    return lines;
 }
 
 int RichDocument::LineList::Start(int index) const {

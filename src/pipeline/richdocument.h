@@ -33,6 +33,11 @@ public:
     const QTextDocument& document() const { return document_; }
 
     QString Text() const;
+    /// The length of `Text`, without making it.
+    int TextLength() const;
+    /// The text with one paragraph separator (U+2029) per line break, so that an index is a
+    /// position; kept until the next change.
+    const QString& RawText() const { return plainText(); }
     /// Replaces the content by plain text with the default attributes; CR LF starts a line
     /// (so does a lone CR or LF).
     void SetText(const QString& text);
@@ -58,6 +63,8 @@ public:
 
     /// The first occurrence lying entirely within [start, start + |length|], or -1.
     int FindText(const QString& text, int start, int length, FindOptions options = {}) const;
+    /// A text as searches without case compare it: every character case-folded.
+    static QString foldedForSearch(const QString& text);
 
     /// The attributes of plain text entering the document.
     const CharAttributes& Font() const { return font_; }
@@ -82,12 +89,16 @@ Q_SIGNALS:
     /// Asks the view to scroll the caret into sight.
     void caretVisibilityRequested();
 
+private Q_SLOTS:
+    void noteChange(int from, int removed, int added);
+
 private:
     friend class LineList;
     friend class SelectionAttributes;
     friend class ParagraphFormat;
 
     const QString& plainText() const;
+    const QString& foldedText() const;
     QTextCharFormat defaultFormat() const;
     QTextCharFormat formatAt(int position) const;
     QTextCharFormat insertionFormat() const;
@@ -105,6 +116,8 @@ private:
     CharAttributes font_;
     mutable QString plainText_; ///< one paragraph separator per break: indexes are positions
     mutable bool plainTextValid_ = false;
+    mutable QString foldedText_; ///< `plainText_` case-folded, for searches without case
+    mutable bool foldedTextValid_ = false;
 };
 
 /// The lines of a document: line i is the text of the i-th paragraph; a last line that is
@@ -116,6 +129,8 @@ public:
 
     int Count() const { return document_.LineCount(); }
     QString operator[](int index) const;
+    /// Every line, in order.
+    QStringList All() const;
     /// The position of the first character of line `index`.
     int Start(int index) const;
     void Delete(int index);

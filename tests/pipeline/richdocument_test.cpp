@@ -2,6 +2,7 @@
 #include "pipeline/richdocument.h"
 #include "qtprinters.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -418,9 +419,28 @@ TEST(RichDocumentFind, SeesChangesMadeThroughTheQtDocument) {
     RichDocument document;
     document.SetText(QStringLiteral("abc"));
     ASSERT_EQ(document.FindText(QStringLiteral("z"), 0, 10), -1);
+    document.document().documentLayout(); // an editor lays the document out
     QTextCursor cursor(&document.document());
     cursor.insertText(QStringLiteral("z")); // as an editor would
     EXPECT_EQ(document.FindText(QStringLiteral("z"), 0, 10), 0);
+    cursor.setPosition(1);
+    cursor.setPosition(2, QTextCursor::KeepAnchor);
+    cursor.insertText(QStringLiteral("y")); // the same length, another text
+    EXPECT_EQ(document.FindText(QStringLiteral("y"), 0, 10), 1);
+    cursor.setPosition(0);
+    cursor.setPosition(2, QTextCursor::KeepAnchor);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.mergeCharFormat(bold); // formats only
+    EXPECT_EQ(document.FindText(QStringLiteral("zy"), 0, 10), 0);
+}
+
+TEST(RichDocumentText, TextLengthIsTheLengthOfText) {
+    for (const char* text : {"", "a", "ab\r\ncd", "a\r\n", "\r\n\r\n"}) {
+        RichDocument document;
+        document.SetText(QString::fromUtf8(text));
+        EXPECT_EQ(document.TextLength(), document.Text().size()) << text;
+    }
 }
 
 class RichDocumentFiles : public testing::Test {
