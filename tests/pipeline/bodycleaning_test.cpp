@@ -87,10 +87,7 @@ TEST(LineDeletions, EachKindDecidesByItsOwnTest) {
         RichDocument body;
         body.Lines().Assign(c.body);
         c.deletion(body, c.entries);
-        QStringList kept;
-        for (int i = 0; i < body.Lines().Count(); ++i)
-            kept << body.Lines()[i];
-        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(body.Lines().All(), c.kept);
     }
 }
 

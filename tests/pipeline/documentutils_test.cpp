@@ -149,10 +149,7 @@ TEST(DeleteTrailingEmptyLines, DeletesEmptyLinesButNeverTheFirst) {
         RichDocument document;
         document.Lines().Assign(c.lines);
         DeleteTrailingEmptyLines(document);
-        QStringList lines;
-        for (int i = 0; i < document.Lines().Count(); ++i)
-            lines << document.Lines()[i];
-        EXPECT_EQ(lines, c.expected);
+        EXPECT_EQ(document.Lines().All(), c.expected);
     }
 }
 

@@ -90,10 +90,7 @@ TEST(BlankLines, ARunShrinksToItsFirstLine) {
         RichDocument document;
         document.Lines().Assign(lines);
         reduceBlankLines(document);
-        QStringList result;
-        for (int i = 0; i < document.Lines().Count(); ++i)
-            result << document.Lines()[i];
-        EXPECT_EQ(result, expected);
+        EXPECT_EQ(document.Lines().All(), expected);
     }
 }
 

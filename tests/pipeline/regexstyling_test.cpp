@@ -36,54 +36,57 @@ QStringList styled(RichDocument& document) {
     return runs;
 }
 
+using LineRule = void (*)(RichDocument&, const RegexPattern&, const StyleRecord&);
+
 struct RuleCase {
     const char* name;
+    LineRule rule;
     const char* body;
     const char* pattern;
     QStringList styledRuns;
 };
 
 TEST(RegexStyling, PerLineRulesStyleTheMatchInItsLine) {
-    const RuleCase values[] = {
+    const RuleCase cases[] = {
         {"value after a colon",
+         DoRegEx_Valeurs,
          "Hématies : 4,52 T/l",
          "[:).]\\s+[*+<=>-]*\\d+[., ]?\\d*[*]?\\D",
          {"4,52"}},
         {"each line once",
+         DoRegEx_Valeurs,
          "a : 12 g\r\nb : 7,5 g\r\nc : 12 g",
          "[:).]\\s+[*+<=>-]*\\d+[., ]?\\d*[*]?\\D",
          {"12", "7,5", "12"}},
-        {"nothing left after the digits", "a : x", ":\\s+x", {}},
-    };
-    for (const RuleCase& c : values) {
-        SCOPED_TRACE(c.name);
-        RichDocument body;
-        body.SetText(QString::fromUtf8(c.body));
-        DoRegEx_Valeurs(body, RegexPattern(QString::fromUtf8(c.pattern)), marker());
-        EXPECT_EQ(styled(body), c.styledRuns);
-    }
-    const RuleCase words[] = {
+        {"nothing left after the digits", DoRegEx_Valeurs, "a : x", ":\\s+x", {}},
         {"found ignoring case as a whole word",
+         DoRegEx_Lignes,
          "résultat : Positive franche",
          "[Pp]ositi\\w+|\\w+\\sPOSITI\\w+",
          {"Positive"}},
         {"POSITIF needs a word before it",
+         DoRegEx_Lignes,
          "POSITIF\r\nTest POSITIF",
          "[Pp]ositi\\w+|\\w+\\sPOSITI\\w+",
          {"Test POSITIF"}},
-        {"not a whole word in its line", "séropositif", "positi\\w+", {}},
-        {"accented capital written out", "Négatif et Négative", "Négati\\w+", {"Négatif"}},
+        {"not a whole word in its line", DoRegEx_Lignes, "séropositif", "positi\\w+", {}},
+        {"accented capital written out",
+         DoRegEx_Lignes,
+         "Négatif et Négative",
+         "Négati\\w+",
+         {"Négatif"}},
         {"GRAS sees one line at a time",
+         DoRegEx_Lignes,
          ": début\r\nFIN EXAMEN",
          "\\r\\n[A-Z c\\[\\]]{3,}|^:",
          {":"}},
-        {"a colon before a letter is no whole word", ":début", "^:", {}},
+        {"a colon before a letter is no whole word", DoRegEx_Lignes, ":début", "^:", {}},
     };
-    for (const RuleCase& c : words) {
+    for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.name);
         RichDocument body;
         body.SetText(QString::fromUtf8(c.body));
-        DoRegEx_Lignes(body, RegexPattern(QString::fromUtf8(c.pattern)), marker());
+        c.rule(body, RegexPattern(QString::fromUtf8(c.pattern)), marker());
         EXPECT_EQ(styled(body), c.styledRuns);
     }
 }

@@ -104,6 +104,7 @@ TEST(RichDocumentLines, AFinalEmptyLineIsNotCounted) {
         document.SetText(QString::fromUtf8(c.text));
         EXPECT_EQ(document.Lines().Count(), c.lines.size());
         EXPECT_EQ(linesOf(document), c.lines);
+        EXPECT_EQ(document.Lines().All(), c.lines);
     }
 }
 
