@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <cmath>
+#include <limits>
 
 namespace tavelorn {
 
@@ -143,7 +144,10 @@ int listItemNumber(const QTextBlock& block) {
     const QTextListFormat format = list->format();
     const int start =
         format.hasProperty(listStartProperty) ? format.intProperty(listStartProperty) : 1;
-    return start + format.intProperty(itemsBeforeProperty) + list->itemNumber(block);
+    // A start set by hand may be as high as an int goes.
+    const qint64 number =
+        qint64(start) + format.intProperty(itemsBeforeProperty) + list->itemNumber(block);
+    return static_cast<int>(std::min<qint64>(number, std::numeric_limits<int>::max()));
 }
 
 ParagraphAttributes paragraphAttributes(const QTextBlock& block) {

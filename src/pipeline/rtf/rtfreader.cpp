@@ -21,6 +21,9 @@ namespace {
 // Word nests a few dozen groups at most; beyond this the data is damaged or hostile.
 constexpr std::size_t maxDepth = 4096;
 
+// The highest first number word processors offer for a list.
+constexpr int maxListStart = 32767;
+
 enum class Destination : std::uint8_t {
     Text,
     Skip,
@@ -633,7 +636,7 @@ void Reader::formattingWord(Keyword keyword, const Token& token) {
         break;
     case Keyword::LevelStart:
         if (!currentListLevels_.isEmpty())
-            currentListLevels_.back().start = value;
+            currentListLevels_.back().start = std::clamp(value, 0, maxListStart);
         break;
     case Keyword::ListId:
         if (group.destination == Destination::ListOverrideTable)
@@ -707,7 +710,7 @@ void Reader::formattingWord(Keyword keyword, const Token& token) {
         paragraph.pnNumbering = Numbering::None;
         break;
     case Keyword::PnStart:
-        paragraph.pnStart = value;
+        paragraph.pnStart = std::clamp(value, 0, maxListStart);
         break;
     case Keyword::UnicodeSkip:
         group.unicodeSkip = std::clamp(value, 0, 16);

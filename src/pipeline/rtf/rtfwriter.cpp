@@ -26,23 +26,34 @@ void appendHexByte(QByteArray& out, unsigned char byte) {
     out.append(digits[byte & 0xF]);
 }
 
-void appendEscaped(QByteArray& out, QStringView text) {
+// Document text takes code-page bytes where it can. Text in the Symbol font cannot: readers
+// take its bytes for the font's own glyphs. In font names ";" ends the name and control
+// words are not read. What cannot take its plain form is written as a Unicode escape.
+enum class Escaping { CodePage, UnicodeOnly, FontName };
+
+void appendUnicode(QByteArray& out, char16_t c) {
+    appendNumber(out, "\\u", static_cast<qint16>(c));
+    out.append('?');
+}
+
+void appendEscaped(QByteArray& out, QStringView text, Escaping escaping) {
     for (const QChar qc : text) {
         const char16_t c = qc.unicode();
         if (c == u'\\' || c == u'{' || c == u'}') {
             out.append('\\');
             out.append(static_cast<char>(c));
-        } else if (c == u'\t') {
+        } else if (c == u'\t' && escaping != Escaping::FontName) {
             out.append("\\tab ");
-        } else if (c == QChar::LineSeparator) {
-            out.append("\\line ");
+        } else if (escaping == Escaping::UnicodeOnly ||
+                   (escaping == Escaping::FontName && c == u';')) {
+            appendUnicode(out, c);
         } else if (c >= 0x20 && c < 0x7F) {
             out.append(static_cast<char>(c));
-        } else if (const std::optional<char> byte = windows1252Byte(qc)) {
+        } else if (const std::optional<char> byte = windows1252Byte(qc);
+                   byte && c >= 0x20 && escaping == Escaping::CodePage) {
             appendHexByte(out, static_cast<unsigned char>(*byte));
         } else {
-            appendNumber(out, "\\u", static_cast<qint16>(c));
-            out.append('?');
+            appendUnicode(out, c);
         }
     }
 }
@@ -133,7 +144,7 @@ void Writer::writeHeader(QByteArray& out) const {
     for (int i = 0; i < fonts_.size(); ++i) {
         appendNumber(out, "{\\f", i);
         out.append(fonts_[i] == symbolFontName ? "\\ftech\\fcharset2 " : "\\fnil\\fcharset0 ");
-        appendEscaped(out, fonts_[i]);
+        appendEscaped(out, fonts_[i], Escaping::FontName);
         out.append(";}");
     }
     out.append("}\r\n{\\colortbl ;");
@@ -241,7 +252,8 @@ void Writer::writeRun(QByteArray& out, const QTextCharFormat& format, QStringVie
     if (attributes.style & FontStyle::StrikeOut)
         out.append("\\strike");
     out.append(' ');
-    appendEscaped(out, text);
+    appendEscaped(out, text,
+                  attributes.name == symbolFontName ? Escaping::UnicodeOnly : Escaping::CodePage);
     out.append('}');
 }
 

@@ -5,6 +5,7 @@
 
 #include <QTextBlock>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace tavelorn::rtf {
 namespace {
@@ -76,6 +77,54 @@ TEST(RtfWriter, WhatIsWrittenReadsBackIdentically) {
     read(rtf, reread);
     EXPECT_EQ(paragraphsOf(reread), paragraphsOf(document.document()));
     EXPECT_EQ(reread.toRawText(), document.document().toRawText());
+}
+
+TEST(RtfWriter, TrickyInputsReadBackAsTheyWereRead) {
+    const QByteArray cases[] = {
+        // Symbol-font text: its bytes would be read as the font's glyphs
+        "{\\rtf{\\fonttbl{Symbol}}\\'b7}",
+        "{\\rtf{\\fonttbl{\\f0 Symbol;}}\\f0\\u97 b\\'e9}",
+        // a line separator inside a paragraph
+        "{\\rtf a\\u8232 b}",
+        // font names holding what ends or escapes a name
+        "{\\rtf{\\fonttbl{\\f0 x\\u59?Symbol;}}\\f0 a}",
+        "{\\rtf{\\fonttbl{\\f0 Sym\\'09bol;}}\\f0 a}",
+        "{\\rtf{\\fonttbl{\\f0 A\\{b\\}\\\\c;}}\\f0 a}",
+        // control characters in the text
+        "{\\rtf a\\u1?\\u31?b}",
+    };
+    for (const QByteArray& rtf : cases) {
+        SCOPED_TRACE(rtf.toStdString());
+        QTextDocument first;
+        read(rtf, first);
+        QTextDocument second;
+        read(write(first), second);
+        EXPECT_EQ(second.toRawText(), first.toRawText());
+        EXPECT_TRUE(paragraphsOf(second) == paragraphsOf(first));
+    }
+}
+
+TEST(RtfWriter, HugeListStartsStayNumbers) {
+    for (const QByteArray& rtf :
+         {QByteArray("{\\rtf{\\pn\\pnstart2147483647}a\\par b}"),
+          QByteArray("{\\rtf{\\*\\listtable{\\list{\\listlevel\\levelnfc0\\levelstartat2147483647}"
+                     "\\listid7}}{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}"
+                     "\\ls1 a\\par b\\par c}")}) {
+        SCOPED_TRACE(rtf.toStdString());
+        QTextDocument document;
+        read(rtf, document);
+        const QTextBlock second = document.findBlockByNumber(1);
+        EXPECT_EQ(paragraphAttributes(second).numberingStart, 32767);
+        EXPECT_EQ(listItemNumber(second), 32768);
+        EXPECT_TRUE(write(document).contains("\\fs24 32768"));
+    }
+    RichDocument byHand;
+    byHand.SetText("a\r\nb");
+    byHand.SelectAll();
+    byHand.Paragraph().SetNumbering(Numbering::Arabic);
+    byHand.Paragraph().SetNumberingStart(std::numeric_limits<int>::max());
+    EXPECT_EQ(listItemNumber(byHand.document().findBlockByNumber(1)),
+              std::numeric_limits<int>::max());
 }
 
 TEST(RtfWriter, WritesWindows1252AndUnicodeEscapesWithTables) {
