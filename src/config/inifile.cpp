@@ -1,5 +1,7 @@
 #include "inifile.h"
 
+#include "pipeline/textutils.h"
+
 namespace tavelorn {
 
 namespace {
@@ -72,18 +74,8 @@ QString writtenValue(const QString& value) {
 } // namespace
 
 IniFile::IniFile(const QString& text) {
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        qsizetype next = end;
-        if (next < text.size())
-            next +=
-                text[next] == u'\r' && next + 1 < text.size() && text[next + 1] == u'\n' ? 2 : 1;
-        lines_.push_back({text.sliced(start, end - start), text.sliced(end, next - end)});
-        start = next;
-    }
+    for (const TextLine& line : SplitLines(text))
+        lines_.push_back({line.text.toString(), line.end.toString()});
 }
 
 std::optional<IniFile::Block> IniFile::findSection(const QString& section) const {

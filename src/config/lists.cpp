@@ -1,6 +1,7 @@
 #include "lists.h"
 
 #include "filewriting.h"
+#include "pipeline/textutils.h"
 #include "pipeline/usererror.h"
 
 #include <QDir>
@@ -14,18 +15,8 @@ std::optional<LineList> readListFile(const QString& path) {
         return std::nullopt;
     const DecodedText decoded = decodeText(file.readAll());
     LineList list{{}, decoded.encoding};
-    const QString& text = decoded.text;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        list.lines << text.sliced(start, end - start);
-        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() &&
-            text[end + 1] == u'\n')
-            ++end;
-        start = end + 1;
-    }
+    for (const TextLine& line : SplitLines(decoded.text))
+        list.lines << line.text.toString();
     return list;
 }
 

@@ -19,6 +19,23 @@ QString TextBetween(const QString& text, const QString& openingTag, const QStrin
     return inner;
 }
 
+std::vector<TextLine> SplitLines(QStringView text) {
+    std::vector<TextLine> lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        qsizetype next = end;
+        if (next < text.size())
+            next +=
+                text[next] == u'\r' && next + 1 < text.size() && text[next + 1] == u'\n' ? 2 : 1;
+        lines.push_back({text.sliced(start, end - start), text.sliced(end, next - end)});
+        start = next;
+    }
+    return lines;
+}
+
 QStringList SplitString(const QString& text, const QString& separator) {
     QStringList pieces = text.split(separator);
     if (pieces.last().isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace tavelorn {
 
@@ -9,6 +10,16 @@ namespace tavelorn {
 /// with the tags when `withTags`; empty when there is none or it spans an empty line.
 QString TextBetween(const QString& text, const QString& openingTag, const QString& closingTag,
                     bool withTags);
+
+/// A line of a text file and the line end that closes it (empty for a last line without one).
+struct TextLine {
+    QStringView text;
+    QStringView end;
+};
+
+/// The lines of a text whose lines end with CR LF, LF or CR alone; a final line end starts
+/// no further line.
+std::vector<TextLine> SplitLines(QStringView text);
 
 /// The pieces of `text` cut at every `separator`; a trailing separator adds no empty piece.
 QStringList SplitString(const QString& text, const QString& separator);
