@@ -195,9 +195,16 @@ int RichDocument::FindText(const QString& text, int start, int length, FindOptio
 }
 
 QString RichDocument::foldedForSearch(const QString& text) {
+    // Character by character, so that positions stay those of the text; ASCII, most of a
+    // result, without the table look-up.
     QString folded = text;
-    for (QChar& c : folded)
-        c = c.toCaseFolded();
+    for (QChar& c : folded) {
+        const char16_t code = c.unicode();
+        if (code >= u'A' && code <= u'Z')
+            c = QChar(code + (u'a' - u'A'));
+        else if (code >= 0x80)
+            c = c.toCaseFolded();
+    }
     return folded;
 }
 
