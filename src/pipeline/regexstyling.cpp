@@ -108,17 +108,17 @@ enum class LineMatch { WholeWord, Anywhere };
 void styleEachLine(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style,
                    const std::function<QString(const QString&)>& reduce, LineMatch match,
                    bool bullet) {
-    auto lines = body.Lines();
-    const int count = lines.Count();
-    for (int i = 0; i < count; ++i) {
-        const QString line = lines[i];
+    // These rules change formats only, so the lines read at the start stay where they are.
+    const QStringList lines = body.Lines().All();
+    const FindOptions options =
+        match == LineMatch::WholeWord ? FindOptions(FindOption::WholeWord) : FindOptions();
+    int lineStart = 0;
+    for (const QString& line : lines) {
+        const int start = std::exchange(lineStart, lineStart + static_cast<int>(line.size()) + 1);
         const QString found = reduce(pattern.firstMatch(line));
         if (found.isEmpty())
             continue;
-        const FindOptions options =
-            match == LineMatch::WholeWord ? FindOptions(FindOption::WholeWord) : FindOptions();
-        const int position =
-            body.FindText(found, lines.Start(i), static_cast<int>(line.size()), options);
+        const int position = body.FindText(found, start, static_cast<int>(line.size()), options);
         if (position < 0)
             continue;
         body.SetSelStart(position);
