@@ -2,6 +2,7 @@
 
 #include "../documentbuilder.h"
 #include "codepages.h"
+#include "rtfkeywords.h"
 #include "rtftokenizer.h"
 
 #include <QHash>
@@ -73,254 +74,6 @@ struct ListLevelFormat {
     NumberingStyle style = NumberingStyle::Period;
 };
 
-// Every control word the reader acts on. Unknown words are ignored, and unknown
-// destinations (`\*`) are skipped with their whole group.
-enum class Keyword {
-    // destinations
-    FontTable,
-    ColorTable,
-    ListTable,
-    ListOverrideTable,
-    LevelText,
-    Pn,
-    PnTextAfter,
-    Skipped,
-    // document
-    AnsiCodePage,
-    Mac,
-    Pc,
-    Pca,
-    DefaultFont,
-    // tables of fonts, colours and lists
-    FontCharset,
-    CodePage,
-    Red,
-    Green,
-    Blue,
-    List,
-    ListLevel,
-    LevelNumberFormat,
-    LevelStart,
-    ListId,
-    // character formatting
-    Plain,
-    Font,
-    FontSize,
-    Color,
-    Background,
-    Bold,
-    Italic,
-    Underline,
-    UnderlineNone,
-    Strike,
-    // paragraph formatting
-    ParagraphDefault,
-    AlignLeft,
-    AlignRight,
-    AlignCenter,
-    AlignJustify,
-    LeftIndent,
-    ListNumber,
-    ListLevelNumber,
-    PnBullet,
-    PnBody,
-    PnContinue,
-    PnDecimal,
-    PnStart,
-    // text
-    Paragraph,
-    Line,
-    Cell,
-    Row,
-    Section,
-    Tab,
-    Unicode,
-    UnicodeSkip,
-    Binary,
-    Character,
-    FootnoteMark,
-};
-
-// The destinations come first in Keyword.
-constexpr bool isDestination(Keyword keyword) {
-    return keyword <= Keyword::Skipped;
-}
-
-struct KeywordEntry {
-    Keyword keyword;
-    char16_t character = 0; ///< for Keyword::Character
-};
-
-// Keyed by views of string literals, so that looking a word up allocates nothing.
-const std::unordered_map<std::string_view, KeywordEntry>& keywordTable() {
-    using K = Keyword;
-    static const std::unordered_map<std::string_view, KeywordEntry> table = [] {
-        std::unordered_map<std::string_view, KeywordEntry> t = {
-            {"fonttbl", {K::FontTable}},
-            {"colortbl", {K::ColorTable}},
-            {"listtable", {K::ListTable}},
-            {"listoverridetable", {K::ListOverrideTable}},
-            {"leveltext", {K::LevelText}},
-            {"pn", {K::Pn}},
-            {"pntxta", {K::PnTextAfter}},
-            {"ansicpg", {K::AnsiCodePage}},
-            {"mac", {K::Mac}},
-            {"pc", {K::Pc}},
-            {"pca", {K::Pca}},
-            {"deff", {K::DefaultFont}},
-            {"fcharset", {K::FontCharset}},
-            {"cpg", {K::CodePage}},
-            {"red", {K::Red}},
-            {"green", {K::Green}},
-            {"blue", {K::Blue}},
-            {"list", {K::List}},
-            {"listlevel", {K::ListLevel}},
-            {"levelnfc", {K::LevelNumberFormat}},
-            {"levelnfcn", {K::LevelNumberFormat}},
-            {"levelstartat", {K::LevelStart}},
-            {"listid", {K::ListId}},
-            {"ls", {K::ListNumber}},
-            {"plain", {K::Plain}},
-            {"f", {K::Font}},
-            {"fs", {K::FontSize}},
-            {"cf", {K::Color}},
-            {"highlight", {K::Background}},
-            {"cb", {K::Background}},
-            {"chcbpat", {K::Background}},
-            {"b", {K::Bold}},
-            {"i", {K::Italic}},
-            {"ul", {K::Underline}},
-            {"ulnone", {K::UnderlineNone}},
-            {"strike", {K::Strike}},
-            {"striked", {K::Strike}},
-            {"pard", {K::ParagraphDefault}},
-            {"ql", {K::AlignLeft}},
-            {"qr", {K::AlignRight}},
-            {"qc", {K::AlignCenter}},
-            {"qj", {K::AlignJustify}},
-            {"qd", {K::AlignJustify}},
-            {"li", {K::LeftIndent}},
-            {"lin", {K::LeftIndent}},
-            {"ilvl", {K::ListLevelNumber}},
-            {"pnlvlblt", {K::PnBullet}},
-            {"pnlvlbody", {K::PnBody}},
-            {"pnlvlcont", {K::PnContinue}},
-            {"pndec", {K::PnDecimal}},
-            {"pnucltr", {K::PnDecimal}},
-            {"pnlcltr", {K::PnDecimal}},
-            {"pnucrm", {K::PnDecimal}},
-            {"pnlcrm", {K::PnDecimal}},
-            {"pnstart", {K::PnStart}},
-            {"par", {K::Paragraph}},
-            {"line", {K::Line}},
-            {"cell", {K::Cell}},
-            {"nestcell", {K::Cell}},
-            {"row", {K::Row}},
-            {"nestrow", {K::Row}},
-            {"sect", {K::Section}},
-            {"tab", {K::Tab}},
-            {"u", {K::Unicode}},
-            {"uc", {K::UnicodeSkip}},
-            {"bin", {K::Binary}},
-            {"chftn", {K::FootnoteMark}},
-            {"emdash", {K::Character, u'\u2014'}},
-            {"endash", {K::Character, u'\u2013'}},
-            {"emspace", {K::Character, u'\u2003'}},
-            {"enspace", {K::Character, u'\u2002'}},
-            {"qmspace", {K::Character, u'\u2005'}},
-            {"bullet", {K::Character, u'\u2022'}},
-            {"lquote", {K::Character, u'\u2018'}},
-            {"rquote", {K::Character, u'\u2019'}},
-            {"ldblquote", {K::Character, u'\u201C'}},
-            {"rdblquote", {K::Character, u'\u201D'}},
-            {"zwj", {K::Character, u'\u200D'}},
-            {"zwnj", {K::Character, u'\u200C'}},
-            {"zwbo", {K::Character, u'\u200B'}},
-            {"zwnbo", {K::Character, u'\uFEFF'}},
-        };
-        // Groups whose content is not part of the document's text.
-        for (const char* word :
-             {"ulw", "uld", "uldb", "ulwave", "ulth", "uldash", "uldashd", "uldashdd", "ulhwave",
-              "ulldash", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave"})
-            t.emplace(word, KeywordEntry{K::Underline});
-        for (const char* word : {"stylesheet",
-                                 "info",
-                                 "pict",
-                                 "object",
-                                 "header",
-                                 "headerl",
-                                 "headerr",
-                                 "headerf",
-                                 "footer",
-                                 "footerl",
-                                 "footerr",
-                                 "footerf",
-                                 "footnote",
-                                 "annotation",
-                                 "xe",
-                                 "tc",
-                                 "txe",
-                                 "rxe",
-                                 "fldinst",
-                                 "pntext",
-                                 "listtext",
-                                 "nonshppict",
-                                 "shp",
-                                 "themedata",
-                                 "colorschememapping",
-                                 "datastore",
-                                 "latentstyles",
-                                 "rsidtbl",
-                                 "generator",
-                                 "revtbl",
-                                 "pgdsctbl",
-                                 "bkmkstart",
-                                 "bkmkend",
-                                 "atnid",
-                                 "atnauthor",
-                                 "atndate",
-                                 "atnref",
-                                 "author",
-                                 "operator",
-                                 "title",
-                                 "subject",
-                                 "keywords",
-                                 "comment",
-                                 "doccomm",
-                                 "company",
-                                 "category",
-                                 "manager",
-                                 "hlinkbase",
-                                 "template",
-                                 "filetbl",
-                                 "docvar",
-                                 "ftnsep",
-                                 "ftnsepc",
-                                 "ftncn",
-                                 "aftnsep",
-                                 "aftnsepc",
-                                 "aftncn",
-                                 "listname",
-                                 "levelnumbers",
-                                 "pntxtb",
-                                 "pnseclvl",
-                                 "xmlnstbl",
-                                 "mmathPr",
-                                 "userprops",
-                                 "falt",
-                                 "panose",
-                                 "fname",
-                                 "objdata",
-                                 "blipuid",
-                                 "sp",
-                                 "sn",
-                                 "sv"})
-            t.emplace(word, KeywordEntry{K::Skipped});
-        return t;
-    }();
-    return table;
-}
-
 class Reader {
 public:
     explicit Reader(QByteArrayView data, QTextDocument& document)
@@ -336,6 +89,9 @@ private:
     void controlWord(const Token& token);
     void destinationWord(Keyword keyword);
     void formattingWord(Keyword keyword, const Token& token);
+    bool tableWord(Keyword keyword, const Token& token);
+    bool characterWord(Keyword keyword, const Token& token);
+    bool paragraphWord(Keyword keyword, const Token& token);
     void controlSymbol(char symbol);
     void textBytes(QByteArrayView bytes);
     bool consumeUnicodeSkip(qsizetype& count);
@@ -484,15 +240,15 @@ void Reader::closeGroup() {
 }
 
 void Reader::controlWord(const Token& token) {
-    const auto it =
-        keywordTable().find(std::string_view(token.word.data(), std::size_t(token.word.size())));
+    const KeywordEntry* entry =
+        findKeyword(std::string_view(token.word.data(), std::size_t(token.word.size())));
     const bool star = std::exchange(starPending_, false);
-    if (it == keywordTable().end()) {
+    if (!entry) {
         if (star)
             state().destination = Destination::Skip;
         return;
     }
-    const Keyword keyword = it->second.keyword;
+    const Keyword keyword = entry->keyword;
     if (isDestination(keyword)) {
         destinationWord(keyword);
         return;
@@ -515,7 +271,7 @@ void Reader::controlWord(const Token& token) {
     }
     if (keyword == Keyword::Character) {
         if (destination == Destination::Text)
-            appendCharacter(it->second.character);
+            appendCharacter(entry->character);
         return;
     }
     if (keyword == Keyword::Tab) {
@@ -575,28 +331,85 @@ void Reader::destinationWord(Keyword keyword) {
 }
 
 void Reader::formattingWord(Keyword keyword, const Token& token) {
+    tableWord(keyword, token) || characterWord(keyword, token) || paragraphWord(keyword, token);
+}
+
+// The document's code page and default font, and the tables of fonts, colours and lists.
+bool Reader::tableWord(Keyword keyword, const Token& token) {
     GroupState& group = state();
-    CharState& chars = group.chars;
     ParagraphState& paragraph = group.paragraph;
     const int value = token.parameter;
-    const bool on = !token.hasParameter || value != 0;
-    const bool inText = group.destination == Destination::Text;
     switch (keyword) {
     case Keyword::AnsiCodePage:
         documentCodePage_ = value;
-        break;
+        return true;
     case Keyword::Mac:
         documentCodePage_ = 10000;
-        break;
+        return true;
     case Keyword::Pc:
         documentCodePage_ = 437;
-        break;
+        return true;
     case Keyword::Pca:
         documentCodePage_ = 850;
-        break;
+        return true;
     case Keyword::DefaultFont:
         defaultFont_ = value;
-        break;
+        return true;
+    case Keyword::FontCharset:
+        if (group.destination == Destination::FontTable)
+            fonts_[currentFont_].charset = value;
+        return true;
+    case Keyword::CodePage:
+        if (group.destination == Destination::FontTable)
+            fonts_[currentFont_].codePage = value;
+        return true;
+    case Keyword::Red:
+        red_ = std::clamp(value, 0, 255);
+        return true;
+    case Keyword::Green:
+        green_ = std::clamp(value, 0, 255);
+        return true;
+    case Keyword::Blue:
+        blue_ = std::clamp(value, 0, 255);
+        return true;
+    case Keyword::List:
+        currentListLevels_.clear();
+        return true;
+    case Keyword::ListLevel:
+        currentListLevels_.append(ListLevelFormat{});
+        return true;
+    case Keyword::LevelNumberFormat:
+        if (!currentListLevels_.isEmpty())
+            currentListLevels_.back().numberFormat = value;
+        return true;
+    case Keyword::LevelStart:
+        if (!currentListLevels_.isEmpty())
+            currentListLevels_.back().start = std::clamp(value, 0, maxListStart);
+        return true;
+    case Keyword::ListId:
+        if (group.destination == Destination::ListOverrideTable)
+            overrideListId_ = value;
+        else if (group.destination == Destination::ListTable)
+            lists_[value] = currentListLevels_;
+        return true;
+    case Keyword::ListNumber:
+        if (group.destination == Destination::ListOverrideTable)
+            listOverrides_[value] = overrideListId_;
+        else
+            paragraph.listOverride = value;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The character formatting of the group.
+bool Reader::characterWord(Keyword keyword, const Token& token) {
+    GroupState& group = state();
+    CharState& chars = group.chars;
+    const int value = token.parameter;
+    const bool on = !token.hasParameter || value != 0;
+    switch (keyword) {
     case Keyword::Font:
         if (group.destination == Destination::FontTable) {
             currentFont_ = value;
@@ -606,129 +419,99 @@ void Reader::formattingWord(Keyword keyword, const Token& token) {
         } else {
             chars.font = value;
         }
-        break;
-    case Keyword::FontCharset:
-        if (group.destination == Destination::FontTable)
-            fonts_[currentFont_].charset = value;
-        break;
-    case Keyword::CodePage:
-        if (group.destination == Destination::FontTable)
-            fonts_[currentFont_].codePage = value;
-        break;
-    case Keyword::Red:
-        red_ = std::clamp(value, 0, 255);
-        break;
-    case Keyword::Green:
-        green_ = std::clamp(value, 0, 255);
-        break;
-    case Keyword::Blue:
-        blue_ = std::clamp(value, 0, 255);
-        break;
-    case Keyword::List:
-        currentListLevels_.clear();
-        break;
-    case Keyword::ListLevel:
-        currentListLevels_.append(ListLevelFormat{});
-        break;
-    case Keyword::LevelNumberFormat:
-        if (!currentListLevels_.isEmpty())
-            currentListLevels_.back().numberFormat = value;
-        break;
-    case Keyword::LevelStart:
-        if (!currentListLevels_.isEmpty())
-            currentListLevels_.back().start = std::clamp(value, 0, maxListStart);
-        break;
-    case Keyword::ListId:
-        if (group.destination == Destination::ListOverrideTable)
-            overrideListId_ = value;
-        else if (group.destination == Destination::ListTable)
-            lists_[value] = currentListLevels_;
-        break;
-    case Keyword::ListNumber:
-        if (group.destination == Destination::ListOverrideTable)
-            listOverrides_[value] = overrideListId_;
-        else
-            paragraph.listOverride = value;
-        break;
-    case Keyword::ListLevelNumber:
-        paragraph.listLevel = value;
-        break;
+        return true;
     case Keyword::Plain:
         chars = CharState{};
-        break;
+        return true;
     case Keyword::FontSize:
         chars.halfPoints = token.hasParameter ? value : 24;
-        break;
+        return true;
     case Keyword::Color:
         chars.color = value;
-        break;
+        return true;
     case Keyword::Background:
         chars.background = value;
-        break;
+        return true;
     case Keyword::Bold:
         chars.style.setFlag(FontStyle::Bold, on);
-        break;
+        return true;
     case Keyword::Italic:
         chars.style.setFlag(FontStyle::Italic, on);
-        break;
+        return true;
     case Keyword::Underline:
         chars.style.setFlag(FontStyle::Underline, on);
-        break;
+        return true;
     case Keyword::UnderlineNone:
         chars.style.setFlag(FontStyle::Underline, false);
-        break;
+        return true;
     case Keyword::Strike:
         chars.style.setFlag(FontStyle::StrikeOut, on);
-        break;
+        return true;
+    case Keyword::UnicodeSkip:
+        group.unicodeSkip = std::clamp(value, 0, 16);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The paragraph formatting, and what ends a paragraph.
+bool Reader::paragraphWord(Keyword keyword, const Token& token) {
+    GroupState& group = state();
+    ParagraphState& paragraph = group.paragraph;
+    const int value = token.parameter;
+    const bool inText = group.destination == Destination::Text;
+    switch (keyword) {
+    case Keyword::ListLevelNumber:
+        paragraph.listLevel = value;
+        return true;
     case Keyword::ParagraphDefault:
         paragraph = ParagraphState{};
-        break;
+        return true;
     case Keyword::AlignLeft:
         paragraph.alignment = Alignment::Left;
-        break;
+        return true;
     case Keyword::AlignRight:
         paragraph.alignment = Alignment::Right;
-        break;
+        return true;
     case Keyword::AlignCenter:
         paragraph.alignment = Alignment::Center;
-        break;
+        return true;
     case Keyword::AlignJustify:
         paragraph.alignment = Alignment::Justify;
-        break;
+        return true;
     case Keyword::LeftIndent:
         paragraph.leftIndentTwips = value;
-        break;
+        return true;
     case Keyword::PnBullet:
         paragraph.pnNumbering = Numbering::Bullet;
-        break;
+        return true;
     case Keyword::PnBody:
     case Keyword::PnDecimal:
         if (paragraph.pnNumbering != Numbering::Bullet)
             paragraph.pnNumbering = Numbering::Arabic;
-        break;
+        return true;
     case Keyword::PnContinue:
         paragraph.pnNumbering = Numbering::None;
-        break;
+        return true;
     case Keyword::PnStart:
         paragraph.pnStart = std::clamp(value, 0, maxListStart);
-        break;
-    case Keyword::UnicodeSkip:
-        group.unicodeSkip = std::clamp(value, 0, 16);
-        break;
+        return true;
     case Keyword::Paragraph:
     case Keyword::Line:
     case Keyword::Cell:
         if (inText)
             endParagraph();
-        break;
+        return true;
     case Keyword::Row:
     case Keyword::Section:
         // A row or section ends with its last cell or paragraph; only stray text needs a break.
         if (inText && !builder_.paragraphIsEmpty())
             endParagraph();
-        break;
+        return true;
+
     default:
-        break;
+        return false;
     }
 }
 
