@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/shell.h"
+
+namespace tavelorn {
+
+/// The desktop shell: links and documents open with the programs the desktop associates
+/// with them, programs start on their own, files go to the trash.
+class QtShell : public Shell {
+public:
+    bool open(const QString& target) override;
+    bool start(const QString& program, const QStringList& arguments) override;
+    bool moveToTrash(const QString& path) override;
+};
+
+} // namespace tavelorn
