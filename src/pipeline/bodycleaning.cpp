@@ -5,7 +5,10 @@
 #include "rulelists.h"
 #include "textutils.h"
 
+#include <QHash>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace tavelorn {
 
@@ -64,15 +67,47 @@ void Supprimer_Lignes_FIN(RichDocument& body, const QStringList& entries) {
 }
 
 void Supprimer_Lignes_CONTIENT(RichDocument& body, const QStringList& entries) {
-    deleteLines(body, entries, Kept::AsItWas, [](const QString& line, const QString& entry) {
-        return !entry.isEmpty() && line.contains(entry, Qt::CaseSensitive);
-    });
+    // Each entry is looked for once in the whole text rather than once in every line.
+    const QString& text = body.RawText();
+    const QStringList lines = body.Lines().All();
+    std::vector<qsizetype> lineStarts;
+    lineStarts.reserve(lines.size());
+    qsizetype start = 0;
+    for (const QString& line : lines) {
+        lineStarts.push_back(start);
+        start += line.size() + 1;
+    }
+    std::vector<bool> deleted(lines.size(), false);
+    for (const QString& entry : entries) {
+        if (entry.isEmpty())
+            continue;
+        for (qsizetype found = text.indexOf(entry); found >= 0;) {
+            const auto line = static_cast<std::size_t>(
+                std::upper_bound(lineStarts.cbegin(), lineStarts.cend(), found) -
+                lineStarts.cbegin() - 1);
+            deleted[line] = true;
+            found = line + 1 < lineStarts.size() ? text.indexOf(entry, lineStarts[line + 1]) : -1;
+        }
+    }
+    QStringList kept;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!deleted[static_cast<std::size_t>(i)])
+            kept << lines[i];
+    }
+    body.Lines().Assign(kept);
 }
 
 void Remplacer_Texte_LISTE(RichDocument& body, const PairList& replacements) {
+    // The value of a key is the first row's with that key in any case.
+    QHash<QString, QString> firstValues;
+    for (const PairRow& row : replacements.rows) {
+        const QString key = row.key().toCaseFolded();
+        if (!firstValues.contains(key))
+            firstValues.insert(key, row.value());
+    }
     for (const PairRow& row : replacements.rows) {
         if (!row.key().isEmpty())
-            ReplaceAll(body, row.key(), replacements.value(row.key()));
+            ReplaceAll(body, row.key(), firstValues.value(row.key().toCaseFolded()));
     }
 }
 

@@ -81,6 +81,11 @@ TEST(LineDeletions, EachKindDecidesByItsOwnTest) {
          {"xabc y", "xabc", "  a  "},
          {"xabc", "  a  "}},
         {"contains is case-sensitive", Supprimer_Lignes_CONTIENT, {"abc"}, {"ABC"}, {"ABC"}},
+        {"every line holding it",
+         Supprimer_Lignes_CONTIENT,
+         {"x", "zz"},
+         {"ax", "b", "xx", "c x", "zz"},
+         {"b"}},
     };
     for (const LinesCase& c : cases) {
         SCOPED_TRACE(c.name);
