@@ -84,37 +84,48 @@ void Composer::DoCompoze_HEAD() {
 
 void Composer::DoCompoze_BODY() {
     Workspace& ws = workspace_;
-    RichDocument& body = ws.RTF_BODY;
     view_.showPage(QLatin1String(View::editPage));
-    view_.focus(body);
+    view_.focus(ws.RTF_BODY);
     if (option("chk_BODY")) {
-        const auto lines = [&ws](const char* name) {
-            return ws.lineLists[QLatin1String(name)].lines;
-        };
-        Supprimer_Texte_Balise_AVEC(
-            body, ws.pairLists[QStringLiteral("LISTE_SUPPRIME_TEXTE_BALISE_AVEC")]);
-        Supprimer_Lignes_EXACTES(body, lines("MEMO_LIGNE_SUPPR"));
-        Supprimer_Lignes_DEBUT(body, lines("MEMO_LIGNE_SUPPR_DEBUT"));
-        Supprimer_Lignes_FIN(body, lines("MEMO_LIGNE_SUPPR_FIN"));
-        Supprimer_Lignes_CONTIENT(body, lines("MEMO_LIGNE_SUPPR_CONTIENT"));
-        Remplacer_Texte_LISTE(body, ws.pairLists[QStringLiteral("LISTE_TEXTE_REMPLACE")]);
+        cleanBody();
         if (option("chk_StyleRegEx"))
             DoRegEx();
-        LineStyleRules rules;
-        rules.paragraphs = lines("MEMO_PARA");
-        rules.titles = lines("MEMO_TITRES");
-        rules.subtitles = lines("MEMO_SOUSTITRES");
-        rules.highlights = lines("MEMO_STABYLO");
-        rules.titleStyle = ws.styles[QStringLiteral("STYLE_TITRE")];
-        rules.subtitleStyle = ws.styles[QStringLiteral("STYLE_SOUSTITRE")];
-        rules.highlightStyle = ws.styles[QStringLiteral("STYLE_STABYLO")];
-        rules.wrapTitles = option("chk_AddParaTitre");
-        rules.wrapSubtitles = option("chk_AddParaSTitre");
-        MISE_EN_STYLE(body, rules);
+        MISE_EN_STYLE(ws.RTF_BODY, lineStyleRules());
     }
     view_.showPage(QLatin1String(View::previewPage));
     view_.focus(ws.RTF);
-    AppendRichText(body, ws.RTF);
+    AppendRichText(ws.RTF_BODY, ws.RTF);
+}
+
+QStringList Composer::lines(const char* listName) const {
+    return workspace_.lineLists[QLatin1String(listName)].lines;
+}
+
+void Composer::cleanBody() {
+    Workspace& ws = workspace_;
+    RichDocument& body = ws.RTF_BODY;
+    Supprimer_Texte_Balise_AVEC(body,
+                                ws.pairLists[QStringLiteral("LISTE_SUPPRIME_TEXTE_BALISE_AVEC")]);
+    Supprimer_Lignes_EXACTES(body, lines("MEMO_LIGNE_SUPPR"));
+    Supprimer_Lignes_DEBUT(body, lines("MEMO_LIGNE_SUPPR_DEBUT"));
+    Supprimer_Lignes_FIN(body, lines("MEMO_LIGNE_SUPPR_FIN"));
+    Supprimer_Lignes_CONTIENT(body, lines("MEMO_LIGNE_SUPPR_CONTIENT"));
+    Remplacer_Texte_LISTE(body, ws.pairLists[QStringLiteral("LISTE_TEXTE_REMPLACE")]);
+}
+
+LineStyleRules Composer::lineStyleRules() const {
+    const Workspace& ws = workspace_;
+    LineStyleRules rules;
+    rules.paragraphs = lines("MEMO_PARA");
+    rules.titles = lines("MEMO_TITRES");
+    rules.subtitles = lines("MEMO_SOUSTITRES");
+    rules.highlights = lines("MEMO_STABYLO");
+    rules.titleStyle = ws.styles[QStringLiteral("STYLE_TITRE")];
+    rules.subtitleStyle = ws.styles[QStringLiteral("STYLE_SOUSTITRE")];
+    rules.highlightStyle = ws.styles[QStringLiteral("STYLE_STABYLO")];
+    rules.wrapTitles = option("chk_AddParaTitre");
+    rules.wrapSubtitles = option("chk_AddParaSTitre");
+    return rules;
 }
 
 void Composer::DoRegEx() {

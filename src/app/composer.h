@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pipeline/linestyles.h"
+
 #include <QString>
 
 namespace tavelorn {
@@ -57,7 +59,10 @@ public:
 
 private:
     bool option(const char* name) const;
+    QStringList lines(const char* listName) const;
+    void cleanBody();
     void DoRegEx();
+    LineStyleRules lineStyleRules() const;
 
     Workspace& workspace_;
     Clipboard& clipboard_;
