@@ -59,7 +59,7 @@ const QString& RichDocument::plainText() const {
 void RichDocument::noteChange(int from, int removed, int added) {
     if (!plainTextValid_)
         return;
-    if (removed != added) {
+    if (removed != added || from > plainText_.size()) {
         plainTextValid_ = false;
         return;
     }
