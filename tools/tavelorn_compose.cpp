@@ -27,15 +27,15 @@ constexpr int failure = 1;
 constexpr int usageError = 2;
 
 QByteArray readBody(const QString& path) {
-    QFile file;
-    const bool opened = path.isEmpty() || path == QLatin1String("-")
-                            ? file.open(stdin, QIODevice::ReadOnly)
-                            : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    QFile file(path);
+    const bool fromInput = path.isEmpty() || path == QLatin1String("-");
+    const bool opened =
+        fromInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
     const QByteArray data = opened ? file.readAll() : QByteArray();
     if (!opened || file.error() != QFileDevice::NoError)
-        throw UserError(QStringLiteral("Impossible de lire le contenu « %1 » : %2")
-                            .arg(path.isEmpty() ? QStringLiteral("entrée standard") : path,
-                                 file.errorString()));
+        throw UserError(
+            QStringLiteral("Impossible de lire le contenu « %1 » : %2")
+                .arg(fromInput ? QStringLiteral("entrée standard") : path, file.errorString()));
     return data;
 }
 
