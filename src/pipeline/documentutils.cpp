@@ -3,6 +3,7 @@
 #include "busycursor.h"
 #include "richdocument.h"
 #include "rtf/rtfreader.h"
+#include "textutils.h"
 #include "usererror.h"
 
 #include <vector>
@@ -16,9 +17,7 @@ void ReplaceAll(RichDocument& document, const QString& search, const QString& re
     // Every occurrence is found before anything changes and replaced from the right, so
     // that positions stay valid: the same result as replacing left to right and resuming
     // after each inserted text, without searching the document again after every change.
-    QString searchInDocument = search; // a CR LF matches one line break
-    searchInDocument.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    const int searchLength = static_cast<int>(searchInDocument.size());
+    const int searchLength = LengthInDocument(search); // a CR LF matches one line break
     const int bound = document.TextLength();
     std::vector<int> found;
     for (int p = document.FindText(search, 0, bound); p != -1;

@@ -40,11 +40,6 @@ const QString patternRequired =
 const QString noPathoRule =
     QStringLiteral("Vous n'avez pas définit de règle pour PANEL_REGEX_PATHO");
 
-// Positions count one per line break, where the match text has two.
-int lengthInDocument(const QString& text) {
-    return static_cast<int>(text.size() - text.count(QLatin1String("\r\n")));
-}
-
 // A text as the search without case sees it: line breaks as the document's separator, every
 // character case-folded.
 QString foldedForSearch(const QString& text) {
@@ -201,7 +196,7 @@ void DoRegEx_Texte(RichDocument& body, const RegexPattern& pattern, const StyleR
             if (position < 0)
                 continue;
             body.SetSelStart(position);
-            body.SetSelLength(lengthInDocument(match));
+            body.SetSelLength(LengthInDocument(match));
             Appliquer_Style(body, style);
             body.SetSelText(QStringLiteral("\r\n") + body.SelText() + QStringLiteral("\r\n"));
         }
@@ -214,7 +209,7 @@ void DoRegEx_Texte(RichDocument& body, const RegexPattern& pattern, const StyleR
         if (position < 0)
             continue;
         body.SetSelStart(static_cast<int>(position));
-        body.SetSelLength(lengthInDocument(match));
+        body.SetSelLength(LengthInDocument(match));
         Appliquer_Style(body, style);
     }
 }

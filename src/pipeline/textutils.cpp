@@ -61,6 +61,10 @@ QString UpperAsciiLetters(QString text) {
     return text;
 }
 
+int LengthInDocument(QStringView text) {
+    return static_cast<int>(text.size() - text.count(u"\r\n"));
+}
+
 QString RepeatChar(int count, QChar character) {
     return count > 0 ? QString(count, character) : QString();
 }

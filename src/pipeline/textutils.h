@@ -31,6 +31,9 @@ QString TrimSpaces(QStringView text);
 /// The text with the letters a to z in upper case, every other character as it is.
 QString UpperAsciiLetters(QString text);
 
+/// How many document positions a text from `Text` takes: a CR LF is one line break.
+int LengthInDocument(QStringView text);
+
 /// `count` copies of `character`; empty when count <= 0.
 QString RepeatChar(int count, QChar character);
 

@@ -1,3 +1,4 @@
+#include "documentsnapshot.h"
 #include "pipeline/documentutils.h"
 #include "pipeline/richdocument.h"
 #include "qtprinters.h"
@@ -6,11 +7,6 @@
 
 namespace tavelorn {
 namespace {
-
-void select(RichDocument& document, int start, int length) {
-    document.SetSelStart(start);
-    document.SetSelLength(length);
-}
 
 struct ReplaceCase {
     const char* text;

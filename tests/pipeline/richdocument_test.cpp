@@ -1,3 +1,4 @@
+#include "documentsnapshot.h"
 #include "expectusererror.h"
 #include "pipeline/richdocument.h"
 #include "qtprinters.h"
@@ -11,19 +12,12 @@
 namespace tavelorn {
 namespace {
 
-const QString crlf = QStringLiteral("\r\n");
-
 QStringList linesOf(RichDocument& document) {
     QStringList lines;
     auto view = document.Lines();
     for (int i = 0; i < view.Count(); ++i)
         lines << view[i];
     return lines;
-}
-
-void select(RichDocument& document, int start, int length) {
-    document.SetSelStart(start);
-    document.SetSelLength(length);
 }
 
 TEST(RichDocumentText, ShowsEveryBreakAsCrLfAndCountsItAsOnePosition) {

@@ -1,4 +1,5 @@
 // RTF written by real word processors, with the plain text that a word processor extracts.
+#include "documentsnapshot.h"
 #include "pipeline/richdocument.h"
 #include "pipeline/rtf/codepages.h"
 #include "pipeline/rtf/rtfreader.h"
@@ -82,25 +83,6 @@ TEST(RtfCorpus, EveryFileReadsAsTheWordProcessorsText) {
         ++compared;
     }
     EXPECT_GT(compared, 0);
-}
-
-struct Run {
-    QString text;
-    CharAttributes attributes;
-    bool operator==(const Run&) const = default;
-};
-
-std::vector<std::pair<ParagraphAttributes, std::vector<Run>>>
-paragraphsOf(const QTextDocument& document) {
-    std::vector<std::pair<ParagraphAttributes, std::vector<Run>>> paragraphs;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        std::vector<Run> runs;
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            runs.push_back(
-                {it.fragment().text(), charAttributes(it.fragment().charFormat(), document)});
-        paragraphs.emplace_back(paragraphAttributes(block), runs);
-    }
-    return paragraphs;
 }
 
 TEST(RtfCorpus, EveryFileSurvivesWriteAndReadRunByRun) {

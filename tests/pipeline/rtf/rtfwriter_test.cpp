@@ -1,3 +1,4 @@
+#include "documentsnapshot.h"
 #include "pipeline/richdocument.h"
 #include "pipeline/rtf/rtfreader.h"
 #include "pipeline/rtf/rtfwriter.h"
@@ -9,35 +10,6 @@
 
 namespace tavelorn::rtf {
 namespace {
-
-void select(RichDocument& document, int start, int length) {
-    document.SetSelStart(start);
-    document.SetSelLength(length);
-}
-
-struct Run {
-    QString text;
-    CharAttributes attributes;
-    bool operator==(const Run&) const = default;
-};
-
-struct Paragraph {
-    ParagraphAttributes attributes;
-    std::vector<Run> runs;
-    bool operator==(const Paragraph&) const = default;
-};
-
-std::vector<Paragraph> paragraphsOf(const QTextDocument& document) {
-    std::vector<Paragraph> paragraphs;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        Paragraph paragraph{paragraphAttributes(block), {}};
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            paragraph.runs.push_back(
-                {it.fragment().text(), charAttributes(it.fragment().charFormat(), document)});
-        paragraphs.push_back(paragraph);
-    }
-    return paragraphs;
-}
 
 // A document with every attribute the model knows, on several lines.
 void fillWithEveryAttribute(RichDocument& document) {
