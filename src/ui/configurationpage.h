@@ -1,17 +1,33 @@
 #pragma once
 
-#include <QWidget>
+#include "pipeline/rulelists.h"
 
+#include <QWidget>
+#include <vector>
+
+class QCheckBox;
+class QLineEdit;
 class QMenu;
+class QTabWidget;
+class QTableWidget;
 
 namespace tavelorn {
 
 class Configuration;
 class Dialogs;
+class LineListEditor;
+class PairListEditor;
+class StyleBar;
 class Workspace;
 
 /// The "Configuration" page: the field list, the styles, the content rules and the
 /// regular-expression rules, each edited in place in the Workspace.
+///
+/// Its page controls are named after the pages the configuration remembers:
+/// `PageControl_CONFIG` (the four pages), `PageControl_STYLE` (the styles),
+/// `PageControl2` (the content rules), `PageControl5` (their title rules),
+/// `PageControl_CONTENU` (line deletions), `PageControl4` (tagged texts),
+/// `PageControl3` (replacements) and `PageControl_RegExpr` (the pattern rules).
 class ConfigurationPage : public QWidget {
     Q_OBJECT
 public:
@@ -26,9 +42,41 @@ public:
     void setRegexPagesVisible(bool visible);
 
 private:
+    QWidget* fieldsPage();
+    QWidget* stylesPage();
+    QWidget* contentPage();
+    QWidget* regexPage();
+    QWidget* lineStylePage(const QString& styleName, const QString& listName);
+    QWidget* regexRulesPage(const QStringList& rules, const QString& introduction);
+    QWidget* regexRule(const QString& rule);
+
+    LineListEditor* lineList(const QString& name);
+    PairListEditor* pairList(const QString& name, const QString& keyCaption,
+                             const QString& valueCaption);
+    StyleBar* styleBar(const QString& styleName, bool withHelp);
+    QCheckBox* switchBox(const QString& name, const QString& caption);
+    QLineEdit* patternEdit(const QString& name);
+
+    void showFields();
+    void showPattern(QLineEdit* edit);
+
     Workspace& workspace_;
     const Configuration& configuration_;
     Dialogs& dialogs_;
+    QMenu* memoMenu_;
+    QMenu* valueListMenu_;
+
+    QLineEdit* commandLine_ = nullptr;
+    QTableWidget* fieldList_ = nullptr;
+    QTabWidget* regexPages_ = nullptr;
+    std::vector<LineListEditor*> lineLists_;
+    std::vector<PairListEditor*> pairLists_;
+    std::vector<StyleBar*> styleBars_;
+    std::vector<QCheckBox*> switchBoxes_;
+    std::vector<QLineEdit*> patternEdits_;
+    /// The reference table of the "Valeur par défaut" page, kept only while the program runs.
+    PairList patternExamples_;
+    bool showing_ = false;
 };
 
 } // namespace tavelorn
