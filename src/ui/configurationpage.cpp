@@ -172,7 +172,8 @@ QWidget* ConfigurationPage::fieldsPage() {
 
 QWidget* ConfigurationPage::stylesPage() {
     auto* styles = new PageControl(QStringLiteral("PageControl_STYLE"), 0);
-    styles->setToolTip(tooltipOf(QStringLiteral("Clic gauche = Texte | Clic droit = Fond")));
+    styles->tabBar()->setToolTip(
+        tooltipOf(QStringLiteral("Clic gauche = Texte | Clic droit = Fond")));
     styles->addTab(lineStylePage(QStringLiteral("STYLE_TITRE"), QStringLiteral("MEMO_TITRES")),
                    QStringLiteral("Titre"));
     styles->addTab(
@@ -328,6 +329,7 @@ QWidget* ConfigurationPage::regexRulesPage(const QStringList& rules, const QStri
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(rulesShown);
     return scroll;
 }
