@@ -1,3 +1,30 @@
-int main() {
-    return 0;
+#include "app/workspace.h"
+#include "config/filelocations.h"
+#include "platform/qt/qtclipboard.h"
+#include "platform/qt/qtdialogs.h"
+#include "platform/qt/qtprinters.h"
+#include "platform/qt/qtshell.h"
+#include "platform/qt/systemclock.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tavelorn"));
+
+    using namespace tavelorn;
+    Workspace workspace;
+    QtClipboard clipboard;
+    QtDialogs dialogs;
+    QtPrinters printers;
+    QtShell shell;
+    SystemClock clock;
+    const QStringList arguments = QApplication::arguments();
+    MainWindow window(workspace, FileLocations::ofThisProgram(),
+                      {clipboard, dialogs, printers, shell, clock}, arguments.value(1));
+    dialogs.setParent(&window);
+    window.show();
+    return QApplication::exec();
 }

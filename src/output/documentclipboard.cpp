@@ -11,7 +11,10 @@ void CopyToClipboard(const RichDocument& document, Clipboard& clipboard) {
 }
 
 void PasteFromClipboard(RichDocument& document, const Clipboard& clipboard) {
-    const ClipboardContent content = clipboard.read();
+    PasteContent(document, clipboard.read());
+}
+
+void PasteContent(RichDocument& document, const ClipboardContent& content) {
     if (rtf::looksLikeRtf(content.rtf)) {
         try {
             document.ReplaceSelectionWithRtf(content.rtf, false);

@@ -3,6 +3,7 @@
 namespace tavelorn {
 
 class Clipboard;
+struct ClipboardContent;
 class RichDocument;
 
 /// Puts the selection on the clipboard as RTF and as plain text.
@@ -11,5 +12,8 @@ void CopyToClipboard(const RichDocument& document, Clipboard& clipboard);
 /// Replaces the selection by the clipboard's content: its rich text with its formatting when
 /// the clipboard holds RTF, else its plain text. Pictures are left out.
 void PasteFromClipboard(RichDocument& document, const Clipboard& clipboard);
+
+/// The same with content already taken from the clipboard or dropped.
+void PasteContent(RichDocument& document, const ClipboardContent& content);
 
 } // namespace tavelorn

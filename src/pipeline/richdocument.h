@@ -58,6 +58,10 @@ public:
     void SetSelText(const QString& text);
     SelectionAttributes SelAttributes();
     ParagraphFormat Paragraph();
+    /// The selection as an editor holds it (anchor and caret).
+    const QTextCursor& cursor() const { return cursor_; }
+    void setCursor(const QTextCursor& cursor);
+
     /// The caret's column (x) and line (y).
     QPoint CaretPos() const;
 
@@ -103,7 +107,6 @@ private:
     QTextCharFormat formatAt(int position) const;
     QTextCharFormat insertionFormat() const;
     int endPosition() const { return document_.characterCount() - 1; }
-    void setCursor(const QTextCursor& cursor);
     void removeAll();
     void insertPlainText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format);
     void changeSelectionFormat(const std::function<void(QTextCharFormat&)>& change);

@@ -20,9 +20,16 @@ QStringList rtfFormats() {
 
 } // namespace
 
-ClipboardContent QtClipboard::read() const {
+QMimeData* toMimeData(const QByteArray& rtf, const QString& plainText) {
+    auto* data = new QMimeData;
+    for (const QString& format : rtfFormats())
+        data->setData(format, rtf);
+    data->setText(plainText);
+    return data;
+}
+
+ClipboardContent fromMimeData(const QMimeData* data) {
     ClipboardContent content;
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data)
         return content;
     for (const QString& format : rtfFormats()) {
@@ -35,12 +42,13 @@ ClipboardContent QtClipboard::read() const {
     return content;
 }
 
+ClipboardContent QtClipboard::read() const {
+    return fromMimeData(QGuiApplication::clipboard()->mimeData());
+}
+
 void QtClipboard::write(const QByteArray& rtf, const QString& plainText) {
-    auto* data = new QMimeData; // the clipboard takes it over
-    for (const QString& format : rtfFormats())
-        data->setData(format, rtf);
-    data->setText(plainText);
-    QGuiApplication::clipboard()->setMimeData(data);
+    // The clipboard takes the data over.
+    QGuiApplication::clipboard()->setMimeData(toMimeData(rtf, plainText));
 }
 
 } // namespace tavelorn

@@ -2,6 +2,8 @@
 
 #include "platform/clipboard.h"
 
+class QMimeData;
+
 namespace tavelorn {
 
 /// The system clipboard. Rich text travels as RTF: under the MIME types `text/rtf` and
@@ -11,5 +13,10 @@ public:
     ClipboardContent read() const override;
     void write(const QByteArray& rtf, const QString& plainText) override;
 };
+
+/// Rich text and plain text as the desktop exchanges them (clipboard, drag and drop).
+QMimeData* toMimeData(const QByteArray& rtf, const QString& plainText);
+/// What `data` holds: its RTF under any of the names programs use, and its plain text.
+ClipboardContent fromMimeData(const QMimeData* data);
 
 } // namespace tavelorn

@@ -1,0 +1,52 @@
+#include "documenteditor.h"
+
+#include "output/documentclipboard.h"
+#include "pipeline/richdocument.h"
+#include "platform/qt/qtclipboard.h"
+
+#include <QMimeData>
+
+namespace tavelorn {
+
+DocumentEditor::DocumentEditor(RichDocument& document, QWidget* parent)
+    : QTextEdit(parent)
+    , document_(document) {
+    setDocument(&document.document());
+    setTextCursor(document.cursor());
+    const auto takeEditorSelection = [this] {
+        if (!followingDocument_)
+            document_.setCursor(textCursor());
+    };
+    connect(this, &QTextEdit::cursorPositionChanged, this, takeEditorSelection);
+    connect(this, &QTextEdit::selectionChanged, this, takeEditorSelection);
+    connect(&document, &RichDocument::selectionChanged, this, [this] {
+        if (textCursor() == document_.cursor())
+            return;
+        followingDocument_ = true;
+        setTextCursor(document_.cursor());
+        followingDocument_ = false;
+    });
+    connect(&document, &RichDocument::caretVisibilityRequested, this,
+            &QTextEdit::ensureCursorVisible);
+}
+
+void DocumentEditor::focusInEvent(QFocusEvent* event) {
+    QTextEdit::focusInEvent(event);
+    Q_EMIT entered();
+}
+
+QMimeData* DocumentEditor::createMimeDataFromSelection() const {
+    return toMimeData(document_.SelectionRtf(), document_.SelectionPlainText());
+}
+
+bool DocumentEditor::canInsertFromMimeData(const QMimeData* source) const {
+    return source->hasText() || !fromMimeData(source).rtf.isEmpty();
+}
+
+void DocumentEditor::insertFromMimeData(const QMimeData* source) {
+    document_.setCursor(textCursor());
+    PasteContent(document_, fromMimeData(source));
+    ensureCursorVisible();
+}
+
+} // namespace tavelorn

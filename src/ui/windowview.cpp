@@ -1,0 +1,49 @@
+#include "windowview.h"
+
+#include "documenteditor.h"
+#include "pagecontrol.h"
+
+namespace tavelorn {
+
+WindowView::WindowView(PageControl& pages, std::initializer_list<DocumentEditor*> editors)
+    : pages_(pages) {
+    for (DocumentEditor* editor : editors)
+        editors_[&editor->richDocument()] = editor;
+}
+
+void WindowView::showPage(const QString& page) {
+    if (auto* widget = pages_.findChild<QWidget*>(page))
+        pages_.showByCommand(pages_.indexOf(widget));
+}
+
+QString WindowView::currentPage() const {
+    const QWidget* page = pages_.currentWidget();
+    return page ? page->objectName() : QString();
+}
+
+bool WindowView::focus(const RichDocument& document) {
+    DocumentEditor* editor = editorOf(document);
+    if (!editor || !editor->isVisible() || !editor->isEnabled())
+        return false;
+    editor->setFocus(Qt::OtherFocusReason);
+    return hasFocus(document);
+}
+
+bool WindowView::hasFocus(const RichDocument& document) const {
+    // The window's focused control, also while another window is active: it gets the keys
+    // as soon as the window is active again.
+    const DocumentEditor* editor = editorOf(document);
+    return editor && editor->window()->focusWidget() == editor;
+}
+
+void WindowView::repaint() {
+    for (const auto& [document, editor] : editors_)
+        editor->viewport()->repaint();
+}
+
+DocumentEditor* WindowView::editorOf(const RichDocument& document) const {
+    const auto found = editors_.find(&document);
+    return found == editors_.end() ? nullptr : found->second;
+}
+
+} // namespace tavelorn
