@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QCursor>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -76,7 +77,8 @@ EditPage::EditPage(Workspace& workspace, const CommandActions& actions, const Co
 
     PANEL_HEAD = new CaptionPanel(text(u"Entête administrative"), CaptionPanel::Button::Menu, this);
     PANEL_HEAD->setObjectName(QStringLiteral("PANEL_HEAD"));
-    PANEL_HEAD->setMinimumHeight(0);
+    // Hidden, the header keeps a line of one pixel the user can drag open again.
+    PANEL_HEAD->setMinimumHeight(1);
     auto* headRow = new QHBoxLayout;
     JvTracker1 = tracker("JvTracker1", PANEL_HEAD);
     headRow->addWidget(JvTracker1);
@@ -103,6 +105,7 @@ EditPage::EditPage(Workspace& workspace, const CommandActions& actions, const Co
     openAtMouse(panel_body, menus.pop_body);
     splitter->addWidget(panel_body);
     splitter->setStretchFactor(1, 1);
+    splitter->installEventFilter(this);
     setHeadHeight(workspace.headPanelHeight);
 
     auto* right = new QWidget(this);
@@ -138,13 +141,25 @@ QSlider* EditPage::tracker(const char* name, QWidget* parent) {
 }
 
 int EditPage::headHeight() const {
-    return splitter->sizes().value(0);
+    return pendingHeadHeight_ ? *pendingHeadHeight_ : splitter->sizes().value(0);
 }
 
 void EditPage::setHeadHeight(int height) {
-    QList<int> sizes = splitter->sizes();
+    if (!splitter->isVisible()) {
+        pendingHeadHeight_ = height;
+        return;
+    }
+    pendingHeadHeight_.reset();
+    const QList<int> sizes = splitter->sizes();
     const int total = std::max(sizes.value(0) + sizes.value(1), height + 1);
     splitter->setSizes({height, total - height});
+}
+
+bool EditPage::eventFilter(QObject* watched, QEvent* event) {
+    const bool laidOut = event->type() == QEvent::Show || event->type() == QEvent::Resize;
+    if (watched == splitter && laidOut && pendingHeadHeight_ && splitter->isVisible())
+        setHeadHeight(*pendingHeadHeight_);
+    return QWidget::eventFilter(watched, event);
 }
 
 void EditPage::showMargin(int margin) {

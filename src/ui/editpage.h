@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -44,8 +45,15 @@ public:
     QPushButton* btn_COMPOZE;
     QPushButton* exitButton;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QSlider* tracker(const char* name, QWidget* parent);
+
+    /// A height given while the page is hidden, to apply once it is laid out: the splitter
+    /// would scale it to its own provisional size.
+    std::optional<int> pendingHeadHeight_;
 };
 
 } // namespace tavelorn

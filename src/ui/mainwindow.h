@@ -23,14 +23,12 @@ class EditPage;
 class PageControl;
 class PreviewPage;
 class Printers;
-class Shell;
 
 /// What the window asks of the desktop.
 struct DesktopPorts {
     Clipboard& clipboard;
     Dialogs& dialogs;
     Printers& printers;
-    Shell& shell;
     const Clock& clock;
 };
 

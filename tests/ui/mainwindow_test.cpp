@@ -1,1 +1,458 @@
+#include "app/workspace.h"
+#include "fakes/fakeclipboard.h"
+#include "fakes/fakeclock.h"
+#include "fakes/fakedialogs.h"
+#include "fakes/fakeprinters.h"
+#include "qtprinters.h"
+#include "tempfolder.h"
+#include "ui/documenteditor.h"
+#include "ui/editpage.h"
+#include "ui/formattoolbar.h"
+#include "ui/mainwindow.h"
+#include "ui/pagecontrol.h"
+#include "ui/previewpage.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
+
+namespace tavelorn {
+namespace {
+
+const QString report = QStringLiteral("FROTTIS\r\nCellularité : abondante\r\nConclusion : normal");
+const QString argument = QStringLiteral("NOM=EXEMPLE;PRENOM=Jeanne;DDN=01/02/1960");
+
+class MainWindowTest : public testing::Test {
+protected:
+    MainWindowTest() {
+        printers.printers = {QStringLiteral("PDF")};
+        printers.current = QStringLiteral("PDF");
+        clipboard.content.plainText = report;
+    }
+
+    /// Starts the program as the records program would, with a new Workspace.
+    MainWindow& start(const QString& commandLine = argument) {
+        window.reset();
+        workspace = std::make_unique<Workspace>();
+        window = std::make_unique<MainWindow>(
+            *workspace, FileLocations::forProgramFile(folder.path("tavelorn"), {}, true, {}),
+            DesktopPorts{clipboard, dialogs, printers, clock}, commandLine);
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return *window;
+    }
+
+    void closeWindow() {
+        window->close();
+        window.reset();
+    }
+
+    QAction* action(const char* key) const { return window->commands()[QLatin1String(key)]; }
+    DocumentEditor& head() const { return *window->editPage().RTF_HEAD; }
+    DocumentEditor& body() const { return *window->editPage().RTF_BODY; }
+    DocumentEditor& preview() const { return *window->previewPage().RTF; }
+
+    /// Gives `widget` the focus and presses a key there, as the user would.
+    static void press(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        widget->setFocus();
+        ASSERT_TRUE(widget->hasFocus()) << widget->objectName().toStdString();
+        QTest::keyClick(widget, key, modifiers);
+    }
+
+    QString currentPage() const { return window->pages().currentWidget()->objectName(); }
+
+    TempFolder folder;
+    FakeClipboard clipboard;
+    FakeDialogs dialogs;
+    FakePrinters printers;
+    FakeClock clock;
+    std::unique_ptr<Workspace> workspace;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, StartsOnThePreviewWithTheComposedDocument) {
+    MainWindow& shown = start();
+    EXPECT_EQ(shown.windowTitle(), QStringLiteral("Tavelorn 1.19.4 ***{:- 2019"));
+    EXPECT_EQ(currentPage(), QStringLiteral("tab_Apercu"));
+    const QString text = workspace->RTF.Text();
+    EXPECT_TRUE(text.contains(QStringLiteral("EXEMPLE Jeanne"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Cellularité"))) << text.toStdString();
+    EXPECT_EQ(workspace->fields.count(), 3);
+    EXPECT_TRUE(workspace->title.startsWith(QStringLiteral("FROTTIS")) ||
+                workspace->title == QStringLiteral("FROTTIS"));
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MainWindowTest, WithoutArgumentTheBodyHoldsTheClipboardAndNothingIsComposed) {
+    start(QString());
+    EXPECT_EQ(workspace->RTF_BODY.Text(), report);
+    EXPECT_TRUE(workspace->RTF.Text().isEmpty());
+    EXPECT_EQ(currentPage(), QStringLiteral("tab_Apercu"));
+    press(window.get(), Qt::Key_F5);
+    EXPECT_TRUE(workspace->RTF.Text().contains(QStringLiteral("Cellularité")));
+}
+
+struct KeyCase {
+    const char* focus; ///< object name of the focused control
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* command;
+};
+
+class KeyLookupTest : public MainWindowTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyLookupTest, RunsTheFirstCommandFoundFromTheFocusOutwards) {
+    const KeyCase& key = GetParam();
+    start();
+    auto* focus = window->findChild<QWidget*>(QLatin1String(key.focus));
+    ASSERT_NE(focus, nullptr);
+    if (focus->window() == window.get() && !focus->isVisible())
+        window->pages().showByCommand(
+            window->pages().indexOf(focus->parentWidget()->parentWidget()));
+    std::map<QString, int> runs;
+    for (QAction* candidate : window->commands().findChildren<QAction*>())
+        QObject::connect(candidate, &QAction::triggered, candidate,
+                         [&runs, candidate] { ++runs[candidate->objectName()]; });
+    window->pages().showByCommand(window->pages().indexOf(&window->editPage()));
+    if (QLatin1String(key.focus) == QLatin1String("RTF"))
+        window->pages().showByCommand(0);
+    press(focus, key.key, key.modifiers);
+    EXPECT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[QLatin1String(key.command)], 1) << key.command;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyLookupTest,
+    testing::Values(
+        KeyCase{"RTF", Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, "FMT_InserePARA"},
+        KeyCase{"RTF_BODY", Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, "DoPDF"},
+        KeyCase{"RTF_HEAD", Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, "DoPDF"},
+        KeyCase{"RTF_HEAD", Qt::Key_C, Qt::AltModifier, "center"},
+        KeyCase{"Combo_TITRE", Qt::Key_C, Qt::AltModifier, "center"},
+        KeyCase{"RTF", Qt::Key_C, Qt::AltModifier, "center"},
+        KeyCase{"RTF_BODY", Qt::Key_P, Qt::ControlModifier, "DoPrint"},
+        KeyCase{"RTF_BODY", Qt::Key_F6, Qt::NoModifier, "DoPDF"},
+        KeyCase{"RTF_BODY", Qt::Key_F7, Qt::NoModifier, "DoApicrypt"},
+        KeyCase{"RTF_BODY", Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier, "DoApicrypt"},
+        KeyCase{"RTF_BODY", Qt::Key_C, Qt::ControlModifier | Qt::AltModifier, "chk_ClipBoard"},
+        KeyCase{"RTF_BODY", Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier, "titleFromLine"},
+        KeyCase{"RTF_BODY", Qt::Key_F, Qt::AltModifier, "chk_AffFormat"},
+        KeyCase{"RTF_BODY", Qt::Key_Q, Qt::ControlModifier, "quit"}));
+
+TEST_F(MainWindowTest, AltCCentresAndLeavesTheCommandButtonsAlone) {
+    start();
+    workspace->RTF_HEAD.SetSelStart(0);
+    press(&head(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(workspace->RTF_HEAD.Paragraph().Alignment(), Alignment::Center);
+    EXPECT_TRUE(workspace->switches[QStringLiteral("chk_AffCommandes")].checked);
+    EXPECT_FALSE(window->previewPage().panel_btn->isHidden());
+}
+
+TEST_F(MainWindowTest, EscapeShowsTheEditPageEmptiesTheBodyAndTheTimerRefillsIt) {
+    start();
+    window->pages().showByCommand(2);
+    press(window->findChild<QWidget*>(QStringLiteral("Edit_CMD")), Qt::Key_Escape);
+    EXPECT_EQ(currentPage(), QStringLiteral("tab_edit"));
+    EXPECT_TRUE(workspace->RTF_BODY.Text().isEmpty());
+    clipboard.content.plainText = QStringLiteral("résultat suivant");
+    window->tick();
+    EXPECT_EQ(workspace->RTF_BODY.Text(), QStringLiteral("résultat suivant"));
+}
+
+TEST_F(MainWindowTest, SelectingThePreviewTabByHandComposesButCommandsDoNot) {
+    start();
+    workspace->RTF.Clear();
+    press(&body(), Qt::Key_F2);
+    EXPECT_EQ(currentPage(), QStringLiteral("tab_edit"));
+    EXPECT_TRUE(workspace->RTF.Text().isEmpty());
+    QTabBar* tabs = window->pages().tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    EXPECT_EQ(currentPage(), QStringLiteral("tab_Apercu"));
+    EXPECT_TRUE(workspace->RTF.Text().contains(QStringLiteral("EXEMPLE")));
+
+    workspace->RTF.Clear();
+    press(&preview(), Qt::Key_F2);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    EXPECT_TRUE(workspace->RTF.Text().contains(QStringLiteral("EXEMPLE")));
+}
+
+TEST_F(MainWindowTest, AnErrorEndsTheCommandInAMessageAndTheProgramGoesOn) {
+    start();
+    workspace->patterns[QStringLiteral("Edit_REGEX_VALEUR")].text = QStringLiteral("(");
+    press(&body(), Qt::Key_F5);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("expression régulière")))
+        << dialogs.messages[0].text.toStdString();
+    workspace->patterns[QStringLiteral("Edit_REGEX_VALEUR")].text = QStringLiteral("x");
+    press(&body(), Qt::Key_F5);
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(MainWindowTest, OutputButtonsFollowTheBodyWhileTheirCommandsStayAvailable) {
+    start();
+    PreviewPage& page = window->previewPage();
+    const QList<QPushButton*> outputs{page.btn_print, page.btn_PDF, page.btn_APICRYPT,
+                                      page.btn_EMAIL, page.btn_SAVE};
+    for (QPushButton* button : outputs)
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    workspace->RTF_BODY.Clear();
+    for (QPushButton* button : outputs)
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    for (const char* command : {"DoPrint", "DoPDF", "DoApicrypt", "DoEmail"}) {
+        QSignalSpy runs(action(command), &QAction::triggered);
+        action(command)->trigger();
+        EXPECT_EQ(runs.count(), 1) << command;
+    }
+}
+
+TEST_F(MainWindowTest, TheTimerShowsTheSwitchesAndTheCopyButton) {
+    start(QString());
+    window->tick();
+    EXPECT_EQ(window->statusPanel(0)->text(), QStringLiteral("Imprimante :"));
+    EXPECT_EQ(window->statusPanel(1)->text(), QStringLiteral("PDF"));
+    EXPECT_EQ(window->statusPanel(3)->text(), QStringLiteral("+"));
+    EXPECT_EQ(window->statusPanel(5)->text(), QStringLiteral("-"));
+    EXPECT_EQ(window->statusPanel(7)->text(), QStringLiteral("-"));
+    EXPECT_TRUE(window->previewPage().btn_COPY->isHidden());
+    press(window.get(), Qt::Key_F5);
+    window->tick();
+    EXPECT_FALSE(window->previewPage().btn_COPY->isHidden());
+    press(window.get(), Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    window->tick();
+    EXPECT_EQ(window->statusPanel(3)->text(), QStringLiteral("-"));
+}
+
+TEST_F(MainWindowTest, WithNoSavedConfigurationEverythingShowsButTheRegexPages) {
+    start();
+    PreviewPage& page = window->previewPage();
+    const QList<QWidget*> shown{page.Panel_Format,     page.panel_btn,     page.btn_PDF,
+                                page.btn_APICRYPT,     page.btn_EMAIL,     page.btn_SAVE,
+                                page.ListBox_PRINTERS, window->statusBar()};
+    for (QWidget* widget : shown)
+        EXPECT_FALSE(widget->isHidden()) << widget->objectName().toStdString();
+    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("PageControl_RegExpr"))->isHidden());
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(window->editPage().headHeight(), 241);
+}
+
+struct ViewOptionCase {
+    const char* option;
+    const char* widget;
+};
+
+class ViewOptionTest : public MainWindowTest, public testing::WithParamInterface<ViewOptionCase> {};
+
+TEST_P(ViewOptionTest, AClickHidesAndASecondShows) {
+    start();
+    auto* widget = window->findChild<QWidget*>(QLatin1String(GetParam().widget));
+    ASSERT_NE(widget, nullptr);
+    const bool shownAtFirst = !widget->isHidden();
+    action(GetParam().option)->trigger();
+    EXPECT_EQ(widget->isHidden(), shownAtFirst);
+    EXPECT_EQ(workspace->switches[QLatin1String(GetParam().option)].checked, !shownAtFirst);
+    action(GetParam().option)->trigger();
+    EXPECT_EQ(widget->isHidden(), !shownAtFirst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ViewOptionTest,
+                         testing::Values(ViewOptionCase{"chk_AffOutils", "ToolBar1"},
+                                         ViewOptionCase{"chk_AffStatus", "StatusBar1"},
+                                         ViewOptionCase{"chk_AffCommandes", "panel_btn"},
+                                         ViewOptionCase{"chk_AffFormat", "Panel_Format"},
+                                         ViewOptionCase{"chk_AffPDF", "btn_PDF"},
+                                         ViewOptionCase{"chk_AffAPI", "btn_APICRYPT"},
+                                         ViewOptionCase{"chk_AffEmail", "btn_EMAIL"},
+                                         ViewOptionCase{"chk_AffBtnSave", "btn_SAVE"},
+                                         ViewOptionCase{"chk_AffListeImprimantes",
+                                                        "ListBox_PRINTERS"},
+                                         ViewOptionCase{"chk_AffRegEx", "PageControl_RegExpr"}));
+
+TEST_F(MainWindowTest, HidingTheCommandButtonsHidesBothLists) {
+    start();
+    action("chk_AffCommandes")->trigger();
+    EXPECT_FALSE(window->previewPage().ListBox_EMAIL->isVisible());
+    EXPECT_FALSE(window->previewPage().ListBox_PRINTERS->isVisible());
+}
+
+TEST_F(MainWindowTest, StayOnTopFollowsItsOption) {
+    start();
+    action("chk_AffStayOnTop")->trigger();
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window->isVisible());
+    action("chk_AffStayOnTop")->trigger();
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(MainWindowTest, AHeaderHiddenWhenSavedComesBackCollapsed) {
+    start();
+    window->pages().showByCommand(1);
+    action("chk_AffHead")->trigger();
+    EXPECT_EQ(window->editPage().headHeight(), 1);
+    action("ini_save")->trigger();
+    action("chk_AffHead")->trigger();
+    EXPECT_LE(window->editPage().headHeight(), 1);
+}
+
+TEST_F(MainWindowTest, ShowingTheHeaderAgainTakesTheSavedHeightNotTheLastOne) {
+    start();
+    window->pages().showByCommand(1);
+    window->editPage().setHeadHeight(180);
+    action("ini_save")->trigger();
+    window->editPage().setHeadHeight(120);
+    action("chk_AffHead")->trigger();
+    action("chk_AffHead")->trigger();
+    EXPECT_EQ(window->editPage().headHeight(), 180);
+}
+
+TEST_F(MainWindowTest, GeometryOptionsAndHeaderHeightSurviveAClose) {
+    start();
+    window->pages().showByCommand(1);
+    // Within the off-screen display's 800 × 600.
+    window->move(20, 30);
+    window->resize(700, 500);
+    window->editPage().setHeadHeight(150);
+    action("chk_AffFormat")->trigger();
+    action("chk_BODY")->trigger();
+    action("chk_AffRegEx")->trigger();
+    const QSize size = window->size();
+    closeWindow();
+    EXPECT_TRUE(folder.exists(QStringLiteral("STYLES.INI")));
+
+    start();
+    EXPECT_EQ(window->size(), size);
+    EXPECT_EQ(window->pos(), QPoint(20, 30));
+    EXPECT_EQ(window->editPage().headHeight(), 150);
+    EXPECT_TRUE(window->previewPage().Panel_Format->isHidden());
+    EXPECT_FALSE(action("chk_BODY")->isChecked());
+    EXPECT_FALSE(workspace->switches[QStringLiteral("chk_BODY")].checked);
+    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("PageControl_RegExpr"))->isHidden());
+
+    // Nothing moved: the stored height stays the same from one run to the next.
+    closeWindow();
+    start();
+    EXPECT_EQ(window->editPage().headHeight(), 150);
+}
+
+TEST_F(MainWindowTest, RestoringTheConfigurationSetsOptionsWithoutApplyingThem) {
+    start();
+    action("chk_AffFormat")->trigger();
+    action("ini_save")->trigger();
+    action("chk_AffFormat")->trigger();
+    EXPECT_FALSE(window->previewPage().Panel_Format->isHidden());
+    action("INI_GET")->trigger();
+    EXPECT_FALSE(action("chk_AffFormat")->isChecked());
+    EXPECT_FALSE(window->previewPage().Panel_Format->isHidden());
+}
+
+TEST_F(MainWindowTest, StyleKeysFollowTheFocusRule) {
+    start(QString());
+    workspace->RTF_HEAD.SelectAll();
+    press(&head(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(workspace->RTF_HEAD.SelAttributes().Style().testFlag(FontStyle::Bold));
+    EXPECT_FALSE(workspace->RTF_BODY.SelAttributes().Style().testFlag(FontStyle::Bold));
+
+    workspace->RTF_BODY.SelectAll();
+    press(window->editPage().Combo_TITRE, Qt::Key_B, Qt::ControlModifier);
+    // The command's state was inverted twice: the second run removes bold, from the body.
+    workspace->RTF_BODY.SelectAll();
+    EXPECT_FALSE(workspace->RTF_BODY.SelAttributes().Style().testFlag(FontStyle::Bold));
+    press(window->editPage().Combo_TITRE, Qt::Key_B, Qt::ControlModifier);
+    workspace->RTF_BODY.SelectAll();
+    EXPECT_TRUE(workspace->RTF_BODY.SelAttributes().Style().testFlag(FontStyle::Bold));
+}
+
+TEST_F(MainWindowTest, TheSizeBoxActsOnTheEditorEnteredLast) {
+    start(QString());
+    window->pages().showByCommand(1);
+    QComboBox* sizes = window->editPage().ToolBar1->Combo_FontSize;
+    const auto choose = [sizes](const QString& size) {
+        sizes->setCurrentIndex(sizes->findText(size));
+        Q_EMIT sizes->textActivated(size);
+    };
+    head().setFocus();
+    workspace->RTF_HEAD.SelectAll();
+    choose(QStringLiteral("16"));
+    EXPECT_EQ(workspace->RTF_HEAD.SelAttributes().Size(), 16);
+    body().setFocus();
+    window->editPage().Combo_TITRE->setFocus();
+    workspace->RTF_BODY.SelectAll();
+    choose(QStringLiteral("12"));
+    EXPECT_EQ(workspace->RTF_BODY.SelAttributes().Size(), 12);
+    workspace->RTF_HEAD.SelectAll();
+    EXPECT_EQ(workspace->RTF_HEAD.SelAttributes().Size(), 16);
+}
+
+TEST_F(MainWindowTest, TheToolbarShowsTheBodysSelectionWithoutApplyingIt) {
+    start(QString());
+    RichDocument& document = workspace->RTF_BODY;
+    document.SetSelStart(0);
+    document.SetSelLength(7);
+    document.SelAttributes().SetColor(Qt::red);
+    document.SelAttributes().SetStyle(FontStyle::Bold, true);
+    const QByteArray before = document.Rtf();
+    FormatToolbar& toolbar = *window->editPage().ToolBar1;
+    document.SetSelStart(2);
+    EXPECT_EQ(toolbar.ColorText->property("color").value<QColor>(), QColor(Qt::red));
+    document.SetSelStart(10);
+    EXPECT_NE(toolbar.ColorText->property("color").value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(document.Rtf(), before);
+    EXPECT_FALSE(action("bold")->isChecked());
+}
+
+TEST_F(MainWindowTest, InsertingAFieldReplacesTheHeadersSelection) {
+    start(QString());
+    workspace->RTF_HEAD.SetText(QStringLiteral("Le DATE"));
+    workspace->RTF_HEAD.SetSelStart(3);
+    workspace->RTF_HEAD.SetSelLength(4);
+    action("field_DATE")->trigger();
+    EXPECT_EQ(workspace->RTF_HEAD.Text(), QStringLiteral("Le <DATE>"));
+}
+
+TEST_F(MainWindowTest, EditorsCopyAndPasteRichTextAsRtf) {
+    start();
+    workspace->RTF.SelectAll();
+    press(&preview(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_TRUE(copied->data(QStringLiteral("text/rtf")).startsWith("{\\rtf"));
+    EXPECT_TRUE(copied->text().contains(QStringLiteral("EXEMPLE")));
+
+    auto* offered = new QMimeData;
+    offered->setData(QStringLiteral("text/rtf"), "{\\rtf1 {\\b gras} normal\\par}");
+    offered->setText(QStringLiteral("gras normal"));
+    QApplication::clipboard()->setMimeData(offered);
+    workspace->RTF_BODY.Clear();
+    window->pages().showByCommand(1);
+    press(&body(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(workspace->RTF_BODY.Text().startsWith(QStringLiteral("gras normal")));
+    workspace->RTF_BODY.SetSelStart(1);
+    EXPECT_TRUE(workspace->RTF_BODY.SelAttributes().Style().testFlag(FontStyle::Bold));
+}
+
+TEST_F(MainWindowTest, CtrlEnterPrintsAndEnterOnThePreviewPressesThePrintButton) {
+    start();
+    QSignalSpy prints(action("DoPrint"), &QAction::triggered);
+    const QString previewText = workspace->RTF.Text();
+    press(&preview(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(prints.count(), 1);
+    EXPECT_EQ(workspace->RTF.Text(), previewText); // no line break typed
+
+    press(window->previewPage().ListBox_PRINTERS, Qt::Key_Return);
+    EXPECT_EQ(prints.count(), 2);
+    press(&preview(), Qt::Key_Return);
+    EXPECT_EQ(prints.count(), 2);
+}
+
+} // namespace
+} // namespace tavelorn
