@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +98,11 @@ const char* const awaitingCommands[] = {"choosePdfPrinter",
                                         "changeRecipient",
                                         "removeRecipient",
                                         "sortList"};
+
+// The focus goes to another control of the window, not to a popup or another window.
+bool leavesTheWindowsControl(const QFocusEvent& event) {
+    return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason;
+}
 
 struct StatusPanel {
     int width;
@@ -210,12 +216,14 @@ void MainWindow::onCommand(const char* key, std::function<void()> command) {
 
 void MainWindow::awaitingCommand(const char* key) {
     QAction* action = actions_[QLatin1String(key)];
-    onCommand(key, [this, action] {
-        ports_.dialogs.message(
-            MessageKind::Information, QString(),
-            text(u"« %1 » n'est pas encore disponible dans cette version de Tavelorn.")
-                .arg(action->text().remove(QLatin1Char('&'))));
-    });
+    onCommand(key, [this, action] { sayNotYetAvailable(action->text()); });
+}
+
+void MainWindow::sayNotYetAvailable(QString command) {
+    ports_.dialogs.message(
+        MessageKind::Information, QString(),
+        text(u"« %1 » n'est pas encore disponible dans cette version de Tavelorn.")
+            .arg(command.remove(QLatin1Char('&'))));
 }
 
 void MainWindow::connectCommands() {
@@ -397,6 +405,15 @@ void MainWindow::tick() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editPage_->Combo_TITRE && event->type() == QEvent::FocusOut &&
+        leavesTheWindowsControl(static_cast<QFocusEvent&>(*event))) {
+        // Leaving the title box keeps its title among the known ones.
+        run([this] {
+            if (composer_->AddTitleToList(QString(), true))
+                showTitle();
+        });
+        return false;
+    }
     const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
     if (!isKey || !watched->isWidgetType())
         return false;

@@ -68,6 +68,7 @@ private:
     void run(const std::function<void()>& command);
     void onCommand(const char* key, std::function<void()> command);
     void awaitingCommand(const char* key);
+    void sayNotYetAvailable(QString command);
     bool handleKey(QKeyEvent& event);
 
     void start();

@@ -279,9 +279,10 @@ void buildMainMenu(QMainWindow& window, const CommandActions& actions) {
             {"chk_AffStayOnTop", "", "chk_AffHead", "", "chk_AffOutils", "chk_AffStatus", "",
              "chk_AffCommandes", "chk_AffFormat", "", "chk_AffPDF", "chk_AffAPI", "chk_AffEmail",
              "chk_AffBtnSave", "", "chk_AffListeImprimantes", "", "chk_AffRegEx"});
-    // "Entête" shows a radio mark rather than a tick.
+    // "Entête" shows a radio mark rather than a tick: menus draw one for the entries of an
+    // exclusive group, and a group of one may still be unchecked.
     auto* headerGroup = new QActionGroup(view);
-    headerGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    headerGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     headerGroup->addAction(actions[QStringLiteral("chk_AffHead")]);
 
     QMenu* tools = bar->addMenu(QStringLiteral("Outils"));

@@ -454,5 +454,22 @@ TEST_F(MainWindowTest, CtrlEnterPrintsAndEnterOnThePreviewPressesThePrintButton)
     EXPECT_EQ(prints.count(), 2);
 }
 
+TEST_F(MainWindowTest, LeavingTheTitleBoxKeepsANewTitleAmongTheKnownOnes) {
+    start(QString());
+    window->pages().showByCommand(1);
+    QComboBox* title = window->editPage().Combo_TITRE;
+    title->setFocus();
+    title->setEditText(QStringLiteral("ECHOGRAPHIE"));
+    body().setFocus();
+    EXPECT_TRUE(workspace->titleEntries.lines.contains(QStringLiteral("ECHOGRAPHIE")));
+    EXPECT_NE(title->findText(QStringLiteral("ECHOGRAPHIE")), -1);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("\"ECHOGRAPHIE\" ajouté à la liste"));
+
+    title->setFocus();
+    body().setFocus();
+    EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
 } // namespace
 } // namespace tavelorn

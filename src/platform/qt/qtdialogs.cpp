@@ -2,14 +2,18 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QHBoxLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace tavelorn {
 
@@ -89,15 +93,49 @@ std::optional<QString> QtDialogs::input(const QString& caption, const QString& p
 }
 
 std::optional<CharAttributes> QtDialogs::chooseFont(const CharAttributes& current) {
-    // Qt's font dialog has no colour: the colour stays what it was.
-    bool accepted = false;
-    const QFont font = QFontDialog::getFont(&accepted, toQFont(current), parent_);
-    if (!accepted)
+    // Qt's font dialog has no colour: it is shown inside a dialog that adds one.
+    QDialog dialog(parent_);
+    dialog.setWindowTitle(QStringLiteral("Police"));
+    auto* fonts = new QFontDialog(toQFont(current), &dialog);
+    fonts->setOptions(QFontDialog::NoButtons);
+    fonts->setWindowFlags(Qt::Widget);
+    // An automatic colour stays automatic unless the user picks one.
+    QColor color = current.color.isValid() ? current.color : QColor(Qt::black);
+    bool colorPicked = false;
+    auto* colorButton = new QPushButton(QStringLiteral("Couleur..."), &dialog);
+    const auto showColor = [colorButton, &color] {
+        QPixmap swatch(16, 16);
+        swatch.fill(color);
+        colorButton->setIcon(QIcon(swatch));
+    };
+    showColor();
+    QObject::connect(colorButton, &QPushButton::clicked, &dialog, [&] {
+        const QColor picked = QColorDialog::getColor(color, &dialog);
+        if (picked.isValid()) {
+            color = picked;
+            colorPicked = true;
+            showColor();
+        }
+    });
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(fonts);
+    auto* row = new QHBoxLayout;
+    row->addWidget(colorButton);
+    row->addStretch(1);
+    row->addWidget(buttons);
+    layout->addLayout(row);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    const QFont font = fonts->currentFont();
     CharAttributes chosen = current;
     chosen.name = font.family();
     chosen.size = font.pointSizeF() > 0 ? font.pointSizeF() : current.size;
     chosen.style = stylesOf(font);
+    if (colorPicked)
+        chosen.color = color;
     return chosen;
 }
 
