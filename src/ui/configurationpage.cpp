@@ -38,9 +38,9 @@ private:
     int tabWidth_;
 };
 
-class PageControl : public QTabWidget {
+class NamedPages : public QTabWidget {
 public:
-    PageControl(const QString& name, int tabWidth) {
+    NamedPages(const QString& name, int tabWidth) {
         setObjectName(name);
         if (tabWidth > 0)
             setTabBar(new FixedWidthTabBar(tabWidth));
@@ -127,7 +127,7 @@ ConfigurationPage::ConfigurationPage(Workspace& workspace, const Configuration& 
         examples << text(row);
     patternExamples_ = PairList::fromLines(examples);
 
-    auto* pages = new PageControl(QStringLiteral("PageControl_CONFIG"), 100);
+    auto* pages = new NamedPages(QStringLiteral("PageControl_CONFIG"), 100);
     pages->setFont(QFont(QStringLiteral("Tahoma"), 10));
     pages->addTab(fieldsPage(), QStringLiteral("Champs"));
     pages->addTab(stylesPage(), QStringLiteral("Styles"));
@@ -171,7 +171,7 @@ QWidget* ConfigurationPage::fieldsPage() {
 }
 
 QWidget* ConfigurationPage::stylesPage() {
-    auto* styles = new PageControl(QStringLiteral("PageControl_STYLE"), 0);
+    auto* styles = new NamedPages(QStringLiteral("PageControl_STYLE"), 0);
     styles->tabBar()->setToolTip(
         tooltipOf(QStringLiteral("Clic gauche = Texte | Clic droit = Fond")));
     styles->addTab(lineStylePage(QStringLiteral("STYLE_TITRE"), QStringLiteral("MEMO_TITRES")),
@@ -210,7 +210,7 @@ QWidget* ConfigurationPage::lineStylePage(const QString& styleName, const QStrin
 }
 
 QWidget* ConfigurationPage::contentPage() {
-    auto* titles = new PageControl(QStringLiteral("PageControl5"), 0);
+    auto* titles = new NamedPages(QStringLiteral("PageControl5"), 0);
     titles->addTab(explained(captions({u"Si cette ligne \"entière\" est trouvée en début de "
                                        u"document,",
                                        u"Elle servira de TITRE au document",
@@ -229,7 +229,7 @@ QWidget* ConfigurationPage::contentPage() {
                            QStringLiteral("Alors le titre devient ..."))),
         QStringLiteral("Texte"));
 
-    auto* lines = new PageControl(QStringLiteral("PageControl_CONTENU"), 0);
+    auto* lines = new NamedPages(QStringLiteral("PageControl_CONTENU"), 0);
     struct LinePage {
         const char16_t* tab;
         const char16_t* condition;
@@ -246,7 +246,7 @@ QWidget* ConfigurationPage::contentPage() {
                       text(page.tab));
     }
 
-    auto* tagged = new PageControl(QStringLiteral("PageControl4"), 0);
+    auto* tagged = new NamedPages(QStringLiteral("PageControl4"), 0);
     if (valueListMenu_)
         setContextMenu(tagged, valueListMenu_);
     const QStringList taggedLines = captions({u"Supprime le texte", u"Situé entre les 2 balises"});
@@ -261,7 +261,7 @@ QWidget* ConfigurationPage::contentPage() {
                            QStringLiteral("Balise Début"), QStringLiteral("Balise fin"))),
         QStringLiteral("Entre A] && [B SANS"));
 
-    auto* replace = new PageControl(QStringLiteral("PageControl3"), 0);
+    auto* replace = new NamedPages(QStringLiteral("PageControl3"), 0);
     replace->addTab(explained(captions({u"Remplace un mot par un autre",
                                         u"Assimilable à une module de traduction littérale"}),
                               pairList(QStringLiteral("LISTE_TEXTE_REMPLACE"),
@@ -275,7 +275,7 @@ QWidget* ConfigurationPage::contentPage() {
                                        QStringLiteral("Seconde partie du mot"))),
                     QStringLiteral("Lier"));
 
-    auto* content = new PageControl(QStringLiteral("PageControl2"), 0);
+    auto* content = new NamedPages(QStringLiteral("PageControl2"), 0);
     content->addTab(titles, QStringLiteral("TITRE"));
     content->addTab(lines, QStringLiteral("SUPPRIMER LIGNE"));
     content->addTab(tagged, QStringLiteral("SUPPRIMER TEXTE BALISE"));
@@ -284,7 +284,7 @@ QWidget* ConfigurationPage::contentPage() {
 }
 
 QWidget* ConfigurationPage::regexPage() {
-    regexPages_ = new PageControl(QStringLiteral("PageControl_RegExpr"), 0);
+    regexPages_ = new NamedPages(QStringLiteral("PageControl_RegExpr"), 0);
     regexPages_->addTab(
         regexRulesPage({QStringLiteral("GRAS"), QStringLiteral("TITRE"),
                         QStringLiteral("SOUSTITRE"), QStringLiteral("LABEL"),

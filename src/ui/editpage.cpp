@@ -81,7 +81,7 @@ EditPage::EditPage(Workspace& workspace, const CommandActions& actions, const Co
     PANEL_HEAD->setMinimumHeight(1);
     auto* headRow = new QHBoxLayout;
     JvTracker1 = tracker("JvTracker1", PANEL_HEAD);
-    headRow->addWidget(JvTracker1);
+    headRow->addLayout(withLimits(JvTracker1));
     RTF_HEAD = new DocumentEditor(workspace.RTF_HEAD, PANEL_HEAD);
     RTF_HEAD->setObjectName(QStringLiteral("RTF_HEAD"));
     RTF_HEAD->setToolTip(QStringLiteral("Modifer l'entête du document"));
@@ -95,7 +95,7 @@ EditPage::EditPage(Workspace& workspace, const CommandActions& actions, const Co
     panel_body->setObjectName(QStringLiteral("panel_body"));
     auto* bodyRow = new QHBoxLayout;
     JvTracker2 = tracker("JvTracker2", panel_body);
-    bodyRow->addWidget(JvTracker2);
+    bodyRow->addLayout(withLimits(JvTracker2));
     RTF_BODY = new DocumentEditor(workspace.RTF_BODY, panel_body);
     RTF_BODY->setObjectName(QStringLiteral("RTF_BODY"));
     RTF_BODY->setLineWrapMode(QTextEdit::NoWrap);
@@ -135,9 +135,20 @@ QSlider* EditPage::tracker(const char* name, QWidget* parent) {
     slider->setTickPosition(QSlider::TicksBothSides);
     slider->setInvertedAppearance(true);
     slider->setFixedWidth(41);
-    slider->setToolTip(
-        QStringLiteral("%1 – %2").arg(FontSizeSlider::minimum).arg(FontSizeSlider::maximum));
     return slider;
+}
+
+QLayout* EditPage::withLimits(QSlider* slider) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(0);
+    for (const int limit : {slider->minimum(), slider->maximum()}) {
+        auto* label = new QLabel(QString::number(limit), slider->parentWidget());
+        label->setAlignment(Qt::AlignCenter);
+        label->setFixedWidth(slider->width());
+        column->addWidget(label);
+    }
+    column->insertWidget(1, slider, 1);
+    return column;
 }
 
 int EditPage::headHeight() const {

@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QLabel;
+class QLayout;
 class QPushButton;
 class QSlider;
 class QSplitter;
@@ -50,6 +51,8 @@ protected:
 
 private:
     QSlider* tracker(const char* name, QWidget* parent);
+    /// The tracker between its minimum above and its maximum below.
+    static QLayout* withLimits(QSlider* slider);
 
     /// A height given while the page is hidden, to apply once it is laid out: the splitter
     /// would scale it to its own provisional size.

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 
 namespace tavelorn {
@@ -114,8 +115,9 @@ FormatToolbar::FormatToolbar(const CommandActions& actions, Dialogs& dialogs, QW
 
     auto* fontButton = commandButton(actions[QStringLiteral("baseFont")], QStringLiteral("A"));
     fontButton->setObjectName(QStringLiteral("tbtn_font"));
-    commandButton(actions[QStringLiteral("saveAllRtf")], text(u"💾"))
-        ->setObjectName(QStringLiteral("btn_SAVEALLRTF"));
+    QToolButton* saveButton = commandButton(actions[QStringLiteral("saveAllRtf")], QString());
+    saveButton->setObjectName(QStringLiteral("btn_SAVEALLRTF"));
+    saveButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     commandButton(actions[QStringLiteral("openInWordProcessor")], QStringLiteral("W"));
 }
 

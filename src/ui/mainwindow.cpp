@@ -133,7 +133,8 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
     PageControl1_ = new PageControl(this);
     PageControl1_->setObjectName(QStringLiteral("PageControl1"));
     PageControl1_->setTabPosition(QTabWidget::West);
-    PageControl1_->setStyleSheet(QStringLiteral("QTabBar::tab { width: 32px; height: 120px; }"));
+    PageControl1_->tabBar()->setStyleSheet(
+        QStringLiteral("QTabBar::tab { width: 32px; height: 120px; }"));
     previewPage_ = new PreviewPage(workspace_, actions_, menus_, PageControl1_);
     auto* toolbar = new FormatToolbar(actions_, ports_.dialogs);
     editPage_ = new EditPage(workspace_, actions_, menus_, toolbar, PageControl1_);

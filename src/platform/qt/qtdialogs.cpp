@@ -96,9 +96,9 @@ std::optional<CharAttributes> QtDialogs::chooseFont(const CharAttributes& curren
     // Qt's font dialog has no colour: it is shown inside a dialog that adds one.
     QDialog dialog(parent_);
     dialog.setWindowTitle(QStringLiteral("Police"));
-    auto* fonts = new QFontDialog(toQFont(current), &dialog);
-    fonts->setOptions(QFontDialog::NoButtons);
+    auto* fonts = new QFontDialog(toQFont(current));
     fonts->setWindowFlags(Qt::Widget);
+    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     // An automatic colour stays automatic unless the user picks one.
     QColor color = current.color.isValid() ? current.color : QColor(Qt::black);
     bool colorPicked = false;
@@ -122,6 +122,7 @@ std::optional<CharAttributes> QtDialogs::chooseFont(const CharAttributes& curren
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(fonts);
+    fonts->show(); // a dialog made a widget starts hidden
     auto* row = new QHBoxLayout;
     row->addWidget(colorButton);
     row->addStretch(1);
