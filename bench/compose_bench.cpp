@@ -4,9 +4,9 @@
 #include "app/composer.h"
 #include "app/headlessports.h"
 #include "app/workspace.h"
+#include "fixedclock.h"
 #include "labreport.h"
 #include "platform/clipboard.h"
-#include "platform/clock.h"
 #include "platform/dialogs.h"
 
 #include <benchmark/benchmark.h>
@@ -15,50 +15,15 @@ namespace tavelorn {
 
 namespace {
 
-class FixedClock : public Clock {
-public:
-    QDateTime now() const override { return QDateTime(QDate(2026, 12, 12), QTime(9, 30)); }
-    QString shortDate(const QDate& date) const override {
-        return date.toString(QStringLiteral("dd/MM/yyyy"));
-    }
-    QString longTime(const QTime& time) const override {
-        return time.toString(QStringLiteral("HH:mm:ss"));
-    }
-    int compare(const QString& a, const QString& b) const override { return a.compare(b); }
-};
-
-void addPracticeRules(Workspace& workspace) {
-    PairList& replacements = workspace.pairLists[QStringLiteral("LISTE_TEXTE_REMPLACE")];
-    for (int i = 0; i < 200; ++i)
-        replacements.rows.emplace_back(QStringLiteral("abréviation%1").arg(i),
-                                       QStringLiteral("mot complet %1").arg(i));
-    replacements.rows.emplace_back(QStringLiteral("mmol/L"), QStringLiteral("mmol/l"));
-    const char* lists[] = {"MEMO_LIGNE_SUPPR", "MEMO_LIGNE_SUPPR_DEBUT", "MEMO_LIGNE_SUPPR_FIN",
-                           "MEMO_LIGNE_SUPPR_CONTIENT"};
-    for (int i = 0; i < 200; ++i)
-        workspace.lineLists[QLatin1String(lists[i % 4])].lines
-            << QStringLiteral("ligne à supprimer %1").arg(i);
-    workspace.lineLists[QStringLiteral("MEMO_TITRES")].lines << QStringLiteral("BIOCHIMIE")
-                                                             << QStringLiteral("HÉMATOLOGIE");
-}
-
-QString report(int lines) {
-    QStringList body = bench::labReportLines(lines);
-    for (int i = 0; i < lines; i += 50)
-        body[i] = i % 100 ? QStringLiteral("HÉMATOLOGIE") : QStringLiteral("BIOCHIMIE");
-    body.last() = QStringLiteral("****FINFICHIER****");
-    return body.join(QStringLiteral("\r\n"));
-}
-
 void BM_Compose(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
-    const QString body = report(lines);
+    const QString body = bench::practiceReport(lines);
     Workspace workspace;
-    addPracticeRules(workspace);
+    bench::addPracticeRules(workspace);
     NoClipboard clipboard;
     HeadlessView view;
     ConsoleDialogs dialogs;
-    const FixedClock clock;
+    const bench::FixedClock clock;
     Composer composer(workspace, clipboard, view, dialogs, clock);
     workspace.fields.assign(
         FieldList::splitArgument(QStringLiteral("NOM=DUPONT;PRENOM=Jeanne;DDN=01/02/1960")));

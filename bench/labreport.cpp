@@ -1,5 +1,6 @@
 #include "labreport.h"
 
+#include "app/workspace.h"
 #include "pipeline/documentbuilder.h"
 
 #include <QTextCursor>
@@ -162,6 +163,29 @@ void fillNumberedList(QTextDocument& document, int items, std::uint32_t seed) {
         else
             builder.endLastParagraph(item);
     }
+}
+
+void addPracticeRules(Workspace& workspace) {
+    PairList& replacements = workspace.pairLists[QStringLiteral("LISTE_TEXTE_REMPLACE")];
+    for (int i = 0; i < 200; ++i)
+        replacements.rows.emplace_back(QStringLiteral("abréviation%1").arg(i),
+                                       QStringLiteral("mot complet %1").arg(i));
+    replacements.rows.emplace_back(QStringLiteral("mmol/L"), QStringLiteral("mmol/l"));
+    const char* lists[] = {"MEMO_LIGNE_SUPPR", "MEMO_LIGNE_SUPPR_DEBUT", "MEMO_LIGNE_SUPPR_FIN",
+                           "MEMO_LIGNE_SUPPR_CONTIENT"};
+    for (int i = 0; i < 200; ++i)
+        workspace.lineLists[QLatin1String(lists[i % 4])].lines
+            << QStringLiteral("ligne à supprimer %1").arg(i);
+    workspace.lineLists[QStringLiteral("MEMO_TITRES")].lines << QStringLiteral("BIOCHIMIE")
+                                                             << QStringLiteral("HÉMATOLOGIE");
+}
+
+QString practiceReport(int lines) {
+    QStringList body = bench::labReportLines(lines);
+    for (int i = 0; i < lines; i += 50)
+        body[i] = i % 100 ? QStringLiteral("HÉMATOLOGIE") : QStringLiteral("BIOCHIMIE");
+    body.last() = QStringLiteral("****FINFICHIER****");
+    return body.join(QStringLiteral("\r\n"));
 }
 
 } // namespace tavelorn::bench

@@ -7,6 +7,10 @@
 
 class QTextDocument;
 
+namespace tavelorn {
+class Workspace;
+}
+
 namespace tavelorn::bench {
 
 /// Draws the same numbers on every machine and every run, so that figures compare.
@@ -38,5 +42,12 @@ void fillLabReport(QTextDocument& document, int paragraphs, std::uint32_t seed =
 /// Fills an empty document with one numbered list ("1.", "2." …) of `items` report lines in
 /// the body font, like a long series of measurements.
 void fillNumberedList(QTextDocument& document, int items, std::uint32_t seed = 1);
+
+/// The rules a practice collects over the years: 200 more replacement rows and 200 more line
+/// rules than the built-in configuration, and two title lines.
+void addPracticeRules(Workspace& workspace);
+
+/// A report of `lines` lines with a title line every 50 lines and the end-of-file marker.
+QString practiceReport(int lines);
 
 } // namespace tavelorn::bench

@@ -60,6 +60,10 @@ void Composer::ClipBoard_READ() {
 
 void Composer::DoCompose() {
     view_.repaint();
+    // The editors showing the documents lay them out once, after the composition, rather
+    // than after each of its thousands of changes.
+    const RichDocument::UpdateGroup bodyChanges(workspace_.RTF_BODY);
+    const RichDocument::UpdateGroup finalChanges(workspace_.RTF);
     workspace_.RTF.Clear();
     DoCompoze_HEAD();
     DoCompoze_BODY();
@@ -67,6 +71,8 @@ void Composer::DoCompose() {
 }
 
 void Composer::composeBodyOnly() {
+    const RichDocument::UpdateGroup bodyChanges(workspace_.RTF_BODY);
+    const RichDocument::UpdateGroup finalChanges(workspace_.RTF);
     workspace_.RTF.Clear();
     DoCompoze_BODY();
     DoCompoze_FinalRTF();

@@ -87,6 +87,8 @@ public:
     /// Groups changes so that views redraw once, when the outermost group ends.
     void BeginUpdate();
     void EndUpdate();
+    /// A group of changes for as long as it lives.
+    class UpdateGroup;
 
 Q_SIGNALS:
     void selectionChanged();
@@ -121,6 +123,20 @@ private:
     mutable bool plainTextValid_ = false;
     mutable QString foldedText_; ///< `plainText_` case-folded, for searches without case
     mutable bool foldedTextValid_ = false;
+};
+
+class RichDocument::UpdateGroup {
+public:
+    explicit UpdateGroup(RichDocument& document)
+        : document_(document) {
+        document_.BeginUpdate();
+    }
+    ~UpdateGroup() { document_.EndUpdate(); }
+    UpdateGroup(const UpdateGroup&) = delete;
+    UpdateGroup& operator=(const UpdateGroup&) = delete;
+
+private:
+    RichDocument& document_;
 };
 
 /// The lines of a document: line i is the text of the i-th paragraph; a last line that is

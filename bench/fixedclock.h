@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/clock.h"
+
+namespace tavelorn::bench {
+
+/// The same time and French formats on every run.
+class FixedClock : public Clock {
+public:
+    QDateTime now() const override { return QDateTime(QDate(2026, 12, 12), QTime(9, 30)); }
+    QString shortDate(const QDate& date) const override {
+        return date.toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    QString longTime(const QTime& time) const override {
+        return time.toString(QStringLiteral("HH:mm:ss"));
+    }
+    int compare(const QString& a, const QString& b) const override { return a.compare(b); }
+};
+
+} // namespace tavelorn::bench

@@ -1,0 +1,135 @@
+// The main window: from its creation to the composed document on screen (the start-up a
+// practice waits for at every result), and a composition with the editors showing the
+// documents, for generated reports of 200, 2,000 and 20,000 lines.
+#include "app/headlessports.h"
+#include "app/workspace.h"
+#include "fixedclock.h"
+#include "labreport.h"
+#include "platform/printers.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace tavelorn {
+
+namespace {
+
+/// A clipboard offering one text.
+class TextClipboard : public Clipboard {
+public:
+    explicit TextClipboard(QString text)
+        : text_(std::move(text)) {}
+    ClipboardContent read() const override { return {{}, text_}; }
+    void write(const QByteArray&, const QString&) override {}
+
+private:
+    QString text_;
+};
+
+/// One printer, so that the start asks nothing.
+class OnePrinter : public Printers {
+public:
+    QStringList names() const override { return {name()}; }
+    QString defaultName() const override { return name(); }
+    QString currentName() const override { return name(); }
+    bool select(const QString&) override { return true; }
+    PrintableArea printableArea() const override { return {}; }
+    void print(const QTextDocument&, const QRect&, const QString&) override {}
+
+private:
+    static QString name() { return QStringLiteral("PDF"); }
+};
+
+QString sampleReport() {
+    QFile file(QStringLiteral(TAVELORN_SAMPLES_DIR "/compte-rendu-frottis.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString sampleArgument() {
+    QFile file(QStringLiteral(TAVELORN_SAMPLES_DIR "/champs.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+
+struct Desktop {
+    explicit Desktop(QString clipboardText)
+        : clipboard(std::move(clipboardText)) {}
+
+    FileLocations locations() const {
+        return FileLocations::forProgramFile(
+            QDir(folder.path()).filePath(QStringLiteral("tavelorn")), {}, true, {});
+    }
+
+    QTemporaryDir folder;
+    TextClipboard clipboard;
+    ConsoleDialogs dialogs;
+    OnePrinter printers;
+    bench::FixedClock clock;
+};
+
+void BM_WindowStart(benchmark::State& state) {
+    Desktop desktop(sampleReport());
+    const QString argument = sampleArgument();
+    for (auto _ : state) {
+        Workspace workspace;
+        MainWindow window(workspace, desktop.locations(),
+                          {desktop.clipboard, desktop.dialogs, desktop.printers, desktop.clock},
+                          argument);
+        window.show(); // composes before it returns
+        benchmark::DoNotOptimize(workspace.RTF.TextLength());
+        state.PauseTiming();
+        window.hide();
+        state.ResumeTiming();
+    }
+}
+
+void BM_WindowCompose(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    const QString body = bench::practiceReport(lines);
+    Desktop desktop(QString{});
+    Workspace workspace;
+    bench::addPracticeRules(workspace);
+    MainWindow window(workspace, desktop.locations(),
+                      {desktop.clipboard, desktop.dialogs, desktop.printers, desktop.clock},
+                      QStringLiteral("NOM=DUPONT;PRENOM=Jeanne;DDN=01/02/1960"));
+    window.show();
+    QAction* compose = window.commands()[QStringLiteral("DoCompose")];
+    for (auto _ : state) {
+        state.PauseTiming();
+        workspace.RTF_BODY.SetText(body);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        compose->trigger();
+        QApplication::processEvents(); // the editors lay the documents out
+    }
+    state.SetComplexityN(lines);
+    state.counters["lines"] = lines;
+}
+
+} // namespace
+
+BENCHMARK(BM_WindowStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowCompose)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+} // namespace tavelorn
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
