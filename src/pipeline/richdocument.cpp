@@ -25,16 +25,6 @@ QString withBlockBreaks(const QString& text) {
     return result;
 }
 
-QFont qtFont(const CharAttributes& attributes) {
-    QFont font(attributes.name);
-    font.setPointSizeF(attributes.size);
-    font.setBold(attributes.style.testFlag(FontStyle::Bold));
-    font.setItalic(attributes.style.testFlag(FontStyle::Italic));
-    font.setUnderline(attributes.style.testFlag(FontStyle::Underline));
-    font.setStrikeOut(attributes.style.testFlag(FontStyle::StrikeOut));
-    return font;
-}
-
 } // namespace
 
 RichDocument::RichDocument(QObject* parent)
@@ -219,7 +209,7 @@ const QString& RichDocument::foldedText() const {
 void RichDocument::SetFont(const CharAttributes& font) {
     font_ = font;
     font_.backColor = QColor();
-    document_.setDefaultFont(qtFont(font_));
+    document_.setDefaultFont(toFont(font_));
 }
 
 QByteArray RichDocument::Rtf() const {

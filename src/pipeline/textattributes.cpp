@@ -105,6 +105,16 @@ void setListMembership(QTextDocument& document, const QTextBlock& block,
 
 } // namespace
 
+QFont toFont(const CharAttributes& attributes) {
+    QFont font(attributes.name);
+    font.setPointSizeF(attributes.size);
+    font.setBold(attributes.style.testFlag(FontStyle::Bold));
+    font.setItalic(attributes.style.testFlag(FontStyle::Italic));
+    font.setUnderline(attributes.style.testFlag(FontStyle::Underline));
+    font.setStrikeOut(attributes.style.testFlag(FontStyle::StrikeOut));
+    return font;
+}
+
 QTextCharFormat toCharFormat(const CharAttributes& attributes) {
     QTextCharFormat format;
     if (!attributes.name.isEmpty())

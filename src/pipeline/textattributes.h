@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFlags>
+#include <QFont>
 #include <QString>
 #include <QTextCharFormat>
 
@@ -44,6 +45,9 @@ struct ParagraphAttributes {
 
 /// The Qt character format that carries `attributes`.
 QTextCharFormat toCharFormat(const CharAttributes& attributes);
+
+/// The font of `attributes`: name, size and styles.
+QFont toFont(const CharAttributes& attributes);
 
 /// The attributes of `format`; what the format leaves unset comes from `document`'s font.
 CharAttributes charAttributes(const QTextCharFormat& format, const QTextDocument& document);

@@ -48,16 +48,6 @@ Answer answerOf(int button) {
     }
 }
 
-QFont toQFont(const CharAttributes& attributes) {
-    QFont font(attributes.name);
-    font.setPointSizeF(attributes.size);
-    font.setBold(attributes.style.testFlag(FontStyle::Bold));
-    font.setItalic(attributes.style.testFlag(FontStyle::Italic));
-    font.setUnderline(attributes.style.testFlag(FontStyle::Underline));
-    font.setStrikeOut(attributes.style.testFlag(FontStyle::StrikeOut));
-    return font;
-}
-
 FontStyles stylesOf(const QFont& font) {
     FontStyles styles;
     styles.setFlag(FontStyle::Bold, font.bold());
@@ -96,7 +86,7 @@ std::optional<CharAttributes> QtDialogs::chooseFont(const CharAttributes& curren
     // Qt's font dialog has no colour: it is shown inside a dialog that adds one.
     QDialog dialog(parent_);
     dialog.setWindowTitle(QStringLiteral("Police"));
-    auto* fonts = new QFontDialog(toQFont(current));
+    auto* fonts = new QFontDialog(toFont(current));
     fonts->setWindowFlags(Qt::Widget);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     // An automatic colour stays automatic unless the user picks one.
