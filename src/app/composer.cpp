@@ -62,18 +62,18 @@ void Composer::DoCompose() {
     view_.repaint();
     // The editors showing the documents lay them out once, after the composition, rather
     // than after each of its thousands of changes.
+    workspace_.RTF.Clear();
     const RichDocument::UpdateGroup bodyChanges(workspace_.RTF_BODY);
     const RichDocument::UpdateGroup finalChanges(workspace_.RTF);
-    workspace_.RTF.Clear();
     DoCompoze_HEAD();
     DoCompoze_BODY();
     DoCompoze_FinalRTF();
 }
 
 void Composer::composeBodyOnly() {
+    workspace_.RTF.Clear();
     const RichDocument::UpdateGroup bodyChanges(workspace_.RTF_BODY);
     const RichDocument::UpdateGroup finalChanges(workspace_.RTF);
-    workspace_.RTF.Clear();
     DoCompoze_BODY();
     DoCompoze_FinalRTF();
 }

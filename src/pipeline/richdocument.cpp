@@ -91,6 +91,9 @@ void RichDocument::SetText(const QString& text) {
 void RichDocument::Clear() {
     removeAll();
     SetSelStart(0);
+    // An emptied document starts a new history: the old one would keep every earlier
+    // document in memory, one per composition.
+    document_.clearUndoRedoStacks();
 }
 
 void RichDocument::SelectAll() {

@@ -41,6 +41,7 @@ public:
     /// Replaces the content by plain text with the default attributes; CR LF starts a line
     /// (so does a lone CR or LF).
     void SetText(const QString& text);
+    /// Empties the document and its undo history.
     void Clear();
     void SelectAll();
 

@@ -70,6 +70,7 @@ TEST(RichDocumentText, ClearEmptiesAndPutsTheCaretAtZero) {
     EXPECT_EQ(document.SelStart(), 0);
     EXPECT_EQ(document.SelLength(), 0);
     EXPECT_EQ(document.Paragraph().Alignment(), Alignment::Left);
+    EXPECT_FALSE(document.document().isUndoAvailable());
 }
 
 TEST(RichDocumentText, SelectAllSelectsEveryPosition) {
