@@ -23,13 +23,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QVBoxLayout>
 
 namespace tavelorn {
 
@@ -124,7 +124,6 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavelorn 1.19.4 ***{:- 2019"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    setAcceptDrops(true);
 
     addWindowActions(actions_);
     buildMainMenu(*this, actions_);
@@ -141,14 +140,10 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
     configurationPage_ =
         new ConfigurationPage(workspace_, configuration_, ports_.dialogs, menus_.Popup_MEMO,
                               menus_.Popup_VALUELIST, PageControl1_);
-    auto* configurationTab = new QWidget(PageControl1_);
-    configurationTab->setObjectName(QString::fromLatin1(View::configurationPage));
-    auto* configurationLayout = new QVBoxLayout(configurationTab);
-    configurationLayout->setContentsMargins(0, 0, 0, 0);
-    configurationLayout->addWidget(configurationPage_);
+    configurationPage_->setObjectName(QString::fromLatin1(View::configurationPage));
     PageControl1_->addTab(previewPage_, text(u"Aperçu"));
     PageControl1_->addTab(editPage_, QStringLiteral("Edition"));
-    PageControl1_->addTab(configurationTab, QStringLiteral("Configuration"));
+    PageControl1_->addTab(configurationPage_, QStringLiteral("Configuration"));
     setCentralWidget(PageControl1_);
     buildStatusBar();
 
@@ -253,14 +248,15 @@ void MainWindow::connectCommands() {
         {"undo", TextCommand::Undo}};
     for (const auto& [key, command] : textCommands)
         onCommand(key, [command] { runTextCommand(QApplication::focusWidget(), command); });
-    // The menus show which of them the focused control allows.
-    QMenu* editMenu =
-        actions_[QStringLiteral("copy")]->associatedObjects().isEmpty()
-            ? nullptr
-            : qobject_cast<QMenu*>(actions_[QStringLiteral("copy")]->associatedObjects().first());
-    for (QMenu* menu : {editMenu, menus_.Popup_TEXTE, menus_.pop_body}) {
-        if (!menu)
-            continue;
+    // The menus holding them show which ones the focused control allows.
+    QSet<QMenu*> holders;
+    for (const auto& [key, command] : textCommands) {
+        for (QObject* holder : actions_[QLatin1String(key)]->associatedObjects()) {
+            if (auto* menu = qobject_cast<QMenu*>(holder))
+                holders.insert(menu);
+        }
+    }
+    for (QMenu* menu : holders) {
         connect(menu, &QMenu::aboutToShow, this, [this, textCommands] {
             for (const auto& [key, command] : textCommands)
                 actions_[QLatin1String(key)]->setEnabled(
@@ -277,7 +273,7 @@ void MainWindow::connectCommands() {
             run([this] { compose(); });
     });
     connect(previewPage_, &PreviewPage::printerDesignated, this,
-            [this] { awaitingCommand("selectDefaultPrinter"); });
+            [this] { sayNotYetAvailable(text(u"Désignation de l'imprimante")); });
 }
 
 void MainWindow::connectOptions() {

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -469,6 +470,46 @@ TEST_F(MainWindowTest, LeavingTheTitleBoxKeepsANewTitleAmongTheKnownOnes) {
     title->setFocus();
     body().setFocus();
     EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(MainWindowTest, MenusOfferTheClipboardCommandsTheFocusedControlAllows) {
+    start(QString());
+    window->pages().showByCommand(1);
+    workspace->RTF_BODY.SetSelStart(0);
+    body().setFocus();
+    QMenu* menu = qobject_cast<QMenu*>(action("cut")->associatedObjects().value(0));
+    ASSERT_NE(menu, nullptr);
+    Q_EMIT menu->aboutToShow();
+    EXPECT_FALSE(action("cut")->isEnabled());
+    EXPECT_FALSE(action("copy")->isEnabled());
+    EXPECT_FALSE(action("delete")->isEnabled());
+    EXPECT_TRUE(action("selectAll")->isEnabled());
+    Q_EMIT menu->aboutToHide();
+
+    workspace->RTF_BODY.SelectAll();
+    Q_EMIT menu->aboutToShow();
+    EXPECT_TRUE(action("cut")->isEnabled());
+    EXPECT_TRUE(action("copy")->isEnabled());
+    Q_EMIT menu->aboutToHide();
+
+    // A list is no text control: nothing to cut, copy, paste or undo there.
+    window->pages().showByCommand(0);
+    window->previewPage().ListBox_PRINTERS->setFocus();
+    Q_EMIT menu->aboutToShow();
+    EXPECT_FALSE(action("selectAll")->isEnabled());
+    EXPECT_FALSE(action("paste")->isEnabled());
+    Q_EMIT menu->aboutToHide();
+    EXPECT_TRUE(action("paste")->isEnabled());
+}
+
+TEST_F(MainWindowTest, CommandsOfLaterVersionsSaySoWhenUsed) {
+    start();
+    QTest::mouseClick(window->previewPage().btn_PDF, Qt::RightButton);
+    action("DoPDF")->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("pas encore disponible")));
+    EXPECT_TRUE(dialogs.messages[1].text.contains(QStringLiteral("« Imprimer en PDF »")))
+        << dialogs.messages[1].text.toStdString();
 }
 
 } // namespace
