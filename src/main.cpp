@@ -11,7 +11,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tavelorn"));
+    // The caption of message boxes; the window's own caption stays exactly its title.
+    QApplication::setApplicationName(QStringLiteral("Tavelorn"));
 
     using namespace tavelorn;
     Workspace workspace;

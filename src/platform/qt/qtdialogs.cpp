@@ -20,7 +20,7 @@ namespace tavelorn {
 namespace {
 
 QString captionOr(const QString& caption) {
-    return caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
+    return caption.isEmpty() ? QApplication::applicationName() : caption;
 }
 
 QMessageBox::Icon iconOf(MessageKind kind) {
