@@ -124,6 +124,7 @@ FormatToolbar::FormatToolbar(const CommandActions& actions, Dialogs& dialogs, QW
 QToolButton* FormatToolbar::commandButton(QAction* action, const QString& symbol,
                                           const QString& hint) {
     auto* button = new QToolButton(this);
+    button->setObjectName(QStringLiteral("tbtn_") + action->objectName());
     button->setText(symbol);
     button->setToolTip(hint.isEmpty() ? action->text().remove(QLatin1Char('&')) : hint);
     button->setFocusPolicy(Qt::NoFocus);

@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -510,6 +511,73 @@ TEST_F(MainWindowTest, CommandsOfLaterVersionsSaySoWhenUsed) {
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("pas encore disponible")));
     EXPECT_TRUE(dialogs.messages[1].text.contains(QStringLiteral("« Imprimer en PDF »")))
         << dialogs.messages[1].text.toStdString();
+}
+
+TEST_F(MainWindowTest, TheBoldButtonInvertsTheCommandsStateNotTheLookItShows) {
+    start(QString());
+    window->pages().showByCommand(1);
+    RichDocument& document = workspace->RTF_BODY;
+    document.SelectAll();
+    document.SelAttributes().SetStyle(FontStyle::Bold, true);
+    document.SetSelStart(1);
+    document.SelectAll();
+    auto* bold = window->findChild<QToolButton*>(QStringLiteral("tbtn_bold"));
+    ASSERT_NE(bold, nullptr);
+    EXPECT_TRUE(bold->isChecked()); // the selection's look
+    EXPECT_FALSE(action("bold")->isChecked());
+
+    bold->click(); // the command's state becomes checked: the text stays bold
+    EXPECT_TRUE(action("bold")->isChecked());
+    EXPECT_TRUE(bold->isChecked());
+    EXPECT_TRUE(document.SelAttributes().Style().testFlag(FontStyle::Bold));
+    bold->click();
+    EXPECT_FALSE(action("bold")->isChecked());
+    EXPECT_FALSE(document.SelAttributes().Style().testFlag(FontStyle::Bold));
+}
+
+TEST_F(MainWindowTest, NumberingTwiceLeavesTheParagraphNumbered) {
+    start(QString());
+    window->pages().showByCommand(1);
+    auto* numbering = window->findChild<QToolButton*>(QStringLiteral("btn_num"));
+    ASSERT_NE(numbering, nullptr);
+    workspace->RTF_BODY.SetSelStart(0);
+    numbering->click();
+    numbering->click();
+    EXPECT_EQ(workspace->RTF_BODY.Paragraph().Numbering(), Numbering::Arabic);
+}
+
+TEST_F(MainWindowTest, TheColourPaletteColoursTheSelectionOfTheEditorEnteredLast) {
+    start(QString());
+    window->pages().showByCommand(1);
+    head().setFocus();
+    workspace->RTF_HEAD.SetSelStart(0);
+    workspace->RTF_HEAD.SetSelLength(7);
+    dialogs.colors.push_back(QColor(0, 128, 255));
+    QMenu* palette = window->editPage().ToolBar1->ColorText->menu();
+    ASSERT_NE(palette, nullptr);
+    palette->actions().constLast()->trigger(); // "&Other..."
+    EXPECT_EQ(workspace->RTF_HEAD.SelAttributes().Color(), QColor(0, 128, 255));
+    EXPECT_EQ(window->editPage().ToolBar1->ColorText->property("color").value<QColor>(),
+              QColor(0, 128, 255));
+}
+
+TEST_F(MainWindowTest, TheBaseFontGoesToBothEditorsAndTheTrackersFollow) {
+    start(QString());
+    window->pages().showByCommand(1);
+    head().setFocus();
+    CharAttributes chosen = workspace->RTF_BODY.Font();
+    chosen.name = QStringLiteral("Courier New");
+    chosen.size = 14;
+    dialogs.fonts.push_back(chosen);
+    window->findChild<QToolButton*>(QStringLiteral("tbtn_font"))->click();
+    EXPECT_EQ(workspace->RTF_BODY.Font().name, QStringLiteral("Courier New"));
+    EXPECT_EQ(workspace->RTF_HEAD.Font().name, QStringLiteral("Courier New"));
+    EXPECT_EQ(window->editPage().JvTracker1->value(), 14);
+    EXPECT_EQ(window->editPage().JvTracker2->value(), 14);
+
+    window->editPage().JvTracker2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(workspace->RTF_BODY.Font().size, 15);
+    EXPECT_EQ(workspace->RTF_HEAD.Font().size, 14);
 }
 
 } // namespace
