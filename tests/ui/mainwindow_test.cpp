@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -578,6 +579,28 @@ TEST_F(MainWindowTest, TheBaseFontGoesToBothEditorsAndTheTrackersFollow) {
     window->editPage().JvTracker2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(workspace->RTF_BODY.Font().size, 15);
     EXPECT_EQ(workspace->RTF_HEAD.Font().size, 14);
+}
+
+TEST_F(MainWindowTest, RulesAndHeaderEditedByHandAreThereAtTheNextStart) {
+    start(QString());
+    window->pages().showByCommand(2);
+    auto* rules = window->findChild<QPlainTextEdit*>(QStringLiteral("MEMO_LIGNE_SUPPR_DEBUT"));
+    ASSERT_NE(rules, nullptr);
+    rules->setFocus();
+    QTest::keyClicks(rules, QStringLiteral("Dr Martin"));
+    window->pages().showByCommand(1);
+    head().setFocus();
+    workspace->RTF_HEAD.SetSelStart(0);
+    QTest::keyClicks(&head(), QStringLiteral("CABINET "));
+    closeWindow();
+
+    start(QString());
+    EXPECT_EQ(workspace->lineLists[QStringLiteral("MEMO_LIGNE_SUPPR_DEBUT")].lines,
+              QStringList{QStringLiteral("Dr Martin")});
+    rules = window->findChild<QPlainTextEdit*>(QStringLiteral("MEMO_LIGNE_SUPPR_DEBUT"));
+    EXPECT_EQ(rules->toPlainText(), QStringLiteral("Dr Martin"));
+    EXPECT_TRUE(workspace->RTF_HEAD.Text().startsWith(QStringLiteral("CABINET Imprimé par")))
+        << workspace->RTF_HEAD.Text().toStdString();
 }
 
 } // namespace
