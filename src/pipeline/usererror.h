@@ -18,4 +18,11 @@ private:
     QString message_;
 };
 
+/// What to show the user of any error: the exact message of a UserError, else its text.
+inline QString messageOf(const std::exception& error) {
+    if (const auto* userError = dynamic_cast<const UserError*>(&error))
+        return userError->message();
+    return QString::fromStdString(error.what());
+}
+
 } // namespace tavelorn

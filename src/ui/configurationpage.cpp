@@ -4,6 +4,7 @@
 #include "app/workspace.h"
 #include "contextmenus.h"
 #include "linelisteditor.h"
+#include "liveeditdelegate.h"
 #include "pairlisteditor.h"
 #include "stylebar.h"
 
@@ -153,6 +154,7 @@ QWidget* ConfigurationPage::fieldsPage() {
     fieldList_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     fieldList_->verticalHeader()->hide();
     fieldList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    fieldList_->setItemDelegate(new LiveEditDelegate(fieldList_));
     if (valueListMenu_)
         setContextMenu(fieldList_, valueListMenu_);
     connect(fieldList_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {

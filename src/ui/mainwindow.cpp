@@ -104,6 +104,14 @@ bool leavesTheWindowsControl(const QFocusEvent& event) {
     return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason;
 }
 
+// Shows a page without it counting as the user's choice.
+void showPageByCommand(QTabWidget& pages, int index) {
+    if (auto* pageControl = qobject_cast<PageControl*>(&pages))
+        pageControl->showByCommand(index);
+    else
+        pages.setCurrentIndex(index);
+}
+
 struct StatusPanel {
     int width;
     const char* text;
@@ -167,6 +175,7 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
         workspace_.workArea = screen->availableGeometry().size();
     run([this] { configuration_.INI_GET(ports_.printers); });
     showWorkspace();
+    showStoredPages();
     restoreGeometry();
 
     qApp->installEventFilter(this);
@@ -197,11 +206,8 @@ void MainWindow::buildStatusBar() {
 void MainWindow::run(const std::function<void()>& command) {
     try {
         command();
-    } catch (const UserError& error) {
-        ports_.dialogs.message(MessageKind::Warning, QString(), error.message());
     } catch (const std::exception& error) {
-        ports_.dialogs.message(MessageKind::Warning, QString(),
-                               QString::fromStdString(error.what()));
+        ports_.dialogs.message(MessageKind::Warning, QString(), messageOf(error));
     }
 }
 
@@ -231,6 +237,7 @@ void MainWindow::connectCommands() {
     onCommand("INI_GET", [this] {
         configuration_.INI_GET(ports_.printers);
         showWorkspace();
+        showStoredPages();
     });
     onCommand("ini_save", [this] {
         takeLayout();
@@ -311,7 +318,7 @@ void MainWindow::connectEditing() {
     onCommand("numbering", [this] { editing_->number(); });
     onCommand("baseFont", [this] {
         editing_->chooseBaseFont();
-        showWorkspace();
+        showTrackers();
     });
     onCommand("insertAllFields", [this] { editing_->insertAllFields(); });
     for (const char* caption : headerFieldCaptions) {
@@ -336,9 +343,13 @@ void MainWindow::connectEditing() {
             [this] { editing_->editorEntered(workspace_.RTF_HEAD); });
     connect(editPage_->RTF_BODY, &DocumentEditor::entered, this,
             [this] { editing_->editorEntered(workspace_.RTF_BODY); });
-    connect(&workspace_.RTF_BODY, &RichDocument::selectionChanged, this,
-            &MainWindow::refreshToolbar);
-    connect(&workspace_.RTF, &RichDocument::selectionChanged, this, &MainWindow::refreshToolbar);
+    // A composition moves the selection thousands of times: the toolbar shows where it ends.
+    toolbarRefresh_.setSingleShot(true);
+    toolbarRefresh_.setInterval(0);
+    connect(&toolbarRefresh_, &QTimer::timeout, this, &MainWindow::refreshToolbar);
+    for (RichDocument* document : {&workspace_.RTF_BODY, &workspace_.RTF})
+        connect(document, &RichDocument::selectionChanged, &toolbarRefresh_,
+                qOverload<>(&QTimer::start));
 
     connect(editPage_->JvTracker1, &QSlider::valueChanged, this, [this](int points) {
         if (!showingWorkspace_)
@@ -428,8 +439,9 @@ bool MainWindow::handleKey(QKeyEvent& event) {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const bool ctrlOnly = (event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
     if (enter && ctrlOnly) {
-        // Ctrl+Enter prints when the key comes up; its press must not reach the editor.
-        if (event.type() == QEvent::KeyRelease)
+        // Ctrl+Enter prints when the key comes up, once however long it is held; its press
+        // must not reach the editor.
+        if (event.type() == QEvent::KeyRelease && !event.isAutoRepeat())
             actions_[QStringLiteral("DoPrint")]->trigger();
         return true;
     }
@@ -448,7 +460,7 @@ bool MainWindow::handleKey(QKeyEvent& event) {
     const bool noModifier = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (enter && noModifier && PageControl1_->currentWidget() == previewPage_ &&
         !qobject_cast<QTextEdit*>(QApplication::focusWidget()) &&
-        previewPage_->btn_print->isEnabled()) {
+        previewPage_->btn_print->isVisible() && previewPage_->btn_print->isEnabled()) {
         previewPage_->btn_print->click();
         return true;
     }
@@ -459,10 +471,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     takeLayout();
     try {
         configuration_.ini_save();
-    } catch (const UserError& error) {
+    } catch (const std::exception& error) {
         const Answer answer = ports_.dialogs.confirm(
             Question::OkCancel, QString(),
-            error.message() + text(u"\n\nQuitter sans enregistrer la configuration ?"));
+            messageOf(error) + text(u"\n\nQuitter sans enregistrer la configuration ?"));
         if (answer != Answer::Ok) {
             event->ignore();
             return;
@@ -476,12 +488,8 @@ void MainWindow::applyViewOptions() {
     editPage_->showMargin(static_cast<int>(workspace_.margin));
     editPage_->JvTracker1->setFixedWidth(41);
     editPage_->JvTracker2->setFixedWidth(41);
-    for (QTabWidget* pages : findChildren<QTabWidget*>()) {
-        if (auto* pageControl = qobject_cast<PageControl*>(pages))
-            pageControl->showByCommand(0);
-        else
-            pages->setCurrentIndex(0);
-    }
+    for (QTabWidget* pages : findChildren<QTabWidget*>())
+        showPageByCommand(*pages, 0);
     for (const char* option :
          {"chk_AffStayOnTop", "chk_AffOutils", "chk_AffCommandes", "chk_AffFormat"})
         applyViewOption(QLatin1String(option));
@@ -557,17 +565,28 @@ void MainWindow::showWorkspace() {
     toolbar->setFontNames(workspace_.fontNames.items);
     toolbar->Polices->setEditText(workspace_.fontNames.text);
     toolbar->Combo_FontSize->setEditText(workspace_.bodyFontSizeText);
-    editPage_->JvTracker1->setValue(workspace_.headFontSize.value);
-    editPage_->JvTracker2->setValue(workspace_.bodyFontSize.value);
+    showTrackers();
     previewPage_->ListBox_EMAIL->clear();
     previewPage_->ListBox_EMAIL->addItems(workspace_.recipients.lines);
-    for (QTabWidget* pages : findChildren<QTabWidget*>()) {
-        if (const int* index = workspace_.pages.find(pages->objectName()))
-            pages->setCurrentIndex(*index);
-    }
     showPrinters();
     configurationPage_->showWorkspace();
     showingWorkspace_ = false;
+}
+
+void MainWindow::showTrackers() {
+    const QSignalBlocker headBlocker(editPage_->JvTracker1);
+    const QSignalBlocker bodyBlocker(editPage_->JvTracker2);
+    editPage_->JvTracker1->setValue(workspace_.headFontSize.value);
+    editPage_->JvTracker2->setValue(workspace_.bodyFontSize.value);
+}
+
+void MainWindow::showStoredPages() {
+    for (QTabWidget* pages : findChildren<QTabWidget*>()) {
+        const int* index = workspace_.pages.find(pages->objectName());
+        if (!index)
+            continue;
+        showPageByCommand(*pages, *index);
+    }
 }
 
 void MainWindow::showTitle() {

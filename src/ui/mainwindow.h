@@ -80,6 +80,9 @@ private:
     /// Takes the layout the user changed (geometry, header height, pages) into the Workspace.
     void takeLayout();
     void showWorkspace();
+    void showTrackers();
+    /// The pages the configuration remembers, shown without composing.
+    void showStoredPages();
     void showTitle();
     void showOptions();
     void showPrinters();
@@ -102,6 +105,7 @@ private:
     std::unique_ptr<EditingCommands> editing_;
     std::unique_ptr<KeyLookup> keys_;
     QTimer timer_;
+    QTimer toolbarRefresh_;
     bool shown_ = false;
     bool showingWorkspace_ = false;
 };

@@ -1,5 +1,7 @@
 #include "pairlisteditor.h"
 
+#include "liveeditdelegate.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -26,6 +28,7 @@ PairListEditor::PairListEditor(std::function<PairList*()> list, const QString& k
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::AllEditTriggers);
+    setItemDelegate(new LiveEditDelegate(this));
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!showing_)
             writeBack(item->row());

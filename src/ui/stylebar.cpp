@@ -91,8 +91,8 @@ void StyleBar::mousePressEvent(QMouseEvent* event) {
     event->accept();
     try {
         editStyleByClick(workspace_, configuration_, dialogs_, styleName_, event->button());
-    } catch (const UserError& error) {
-        dialogs_.message(MessageKind::Plain, QString(), error.message());
+    } catch (const std::exception& error) {
+        dialogs_.message(MessageKind::Warning, QString(), messageOf(error));
     }
     showStyle();
 }

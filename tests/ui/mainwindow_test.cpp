@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -25,6 +26,7 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -92,8 +94,7 @@ TEST_F(MainWindowTest, StartsOnThePreviewWithTheComposedDocument) {
     EXPECT_TRUE(text.contains(QStringLiteral("EXEMPLE Jeanne"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Cellularité"))) << text.toStdString();
     EXPECT_EQ(workspace->fields.count(), 3);
-    EXPECT_TRUE(workspace->title.startsWith(QStringLiteral("FROTTIS")) ||
-                workspace->title == QStringLiteral("FROTTIS"));
+    EXPECT_EQ(workspace->title, QStringLiteral("FROTTIS"));
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -301,10 +302,16 @@ TEST_F(MainWindowTest, AHeaderHiddenWhenSavedComesBackCollapsed) {
     start();
     window->pages().showByCommand(1);
     action("chk_AffHead")->trigger();
-    EXPECT_EQ(window->editPage().headHeight(), 1);
+    EXPECT_EQ(window->editPage().headHeight(), 1); // hidden by a click
     action("ini_save")->trigger();
     action("chk_AffHead")->trigger();
-    EXPECT_LE(window->editPage().headHeight(), 1);
+    EXPECT_EQ(window->editPage().headHeight(), 1); // the stored height
+    action("chk_AffHead")->trigger();
+    closeWindow();
+
+    start();
+    window->pages().showByCommand(1);
+    EXPECT_EQ(window->editPage().headHeight(), 0); // hidden at start
 }
 
 TEST_F(MainWindowTest, ShowingTheHeaderAgainTakesTheSavedHeightNotTheLastOne) {
@@ -406,8 +413,10 @@ TEST_F(MainWindowTest, TheToolbarShowsTheBodysSelectionWithoutApplyingIt) {
     const QByteArray before = document.Rtf();
     FormatToolbar& toolbar = *window->editPage().ToolBar1;
     document.SetSelStart(2);
+    QCoreApplication::processEvents();
     EXPECT_EQ(toolbar.ColorText->property("color").value<QColor>(), QColor(Qt::red));
     document.SetSelStart(10);
+    QCoreApplication::processEvents();
     EXPECT_NE(toolbar.ColorText->property("color").value<QColor>(), QColor(Qt::red));
     EXPECT_EQ(document.Rtf(), before);
     EXPECT_FALSE(action("bold")->isChecked());
@@ -522,6 +531,7 @@ TEST_F(MainWindowTest, TheBoldButtonInvertsTheCommandsStateNotTheLookItShows) {
     document.SelAttributes().SetStyle(FontStyle::Bold, true);
     document.SetSelStart(1);
     document.SelectAll();
+    QCoreApplication::processEvents();
     auto* bold = window->findChild<QToolButton*>(QStringLiteral("tbtn_bold"));
     ASSERT_NE(bold, nullptr);
     EXPECT_TRUE(bold->isChecked()); // the selection's look
@@ -601,6 +611,74 @@ TEST_F(MainWindowTest, RulesAndHeaderEditedByHandAreThereAtTheNextStart) {
     EXPECT_EQ(rules->toPlainText(), QStringLiteral("Dr Martin"));
     EXPECT_TRUE(workspace->RTF_HEAD.Text().startsWith(QStringLiteral("CABINET Imprimé par")))
         << workspace->RTF_HEAD.Text().toStdString();
+}
+
+TEST_F(MainWindowTest, TheWindowOpensOnThePreviewWhateverPageItWasClosedOn) {
+    start();
+    window->pages().showByCommand(2);
+    closeWindow();
+    start();
+    EXPECT_EQ(currentPage(), QStringLiteral("tab_Apercu"));
+}
+
+TEST_F(MainWindowTest, RestoringTheConfigurationOrChoosingTheBaseFontDoesNotCompose) {
+    start();
+    window->pages().showByCommand(1);
+    action("ini_save")->trigger(); // remembers the "Edition" page
+    window->pages().showByCommand(0);
+    workspace->RTF.Clear();
+    action("INI_GET")->trigger();
+    EXPECT_EQ(currentPage(), QStringLiteral("tab_edit"));
+    EXPECT_TRUE(workspace->RTF.Text().isEmpty());
+
+    dialogs.fonts.push_back(workspace->RTF_BODY.Font());
+    action("baseFont")->trigger();
+    EXPECT_EQ(currentPage(), QStringLiteral("tab_edit"));
+    EXPECT_TRUE(workspace->RTF.Text().isEmpty());
+}
+
+TEST_F(MainWindowTest, HoldingCtrlEnterPrintsOnce) {
+    start();
+    QSignalSpy prints(action("DoPrint"), &QAction::triggered);
+    preview().setFocus();
+    QTest::keyPress(&preview(), Qt::Key_Return, Qt::ControlModifier);
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::ControlModifier, QString(), true);
+        QApplication::sendEvent(&preview(), &release);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier, QString(), true);
+        QApplication::sendEvent(&preview(), &press);
+    }
+    QTest::keyRelease(&preview(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(prints.count(), 1);
+}
+
+TEST_F(MainWindowTest, EnterDoesNotPressAHiddenPrintButton) {
+    start();
+    QSignalSpy prints(action("DoPrint"), &QAction::triggered);
+    action("chk_AffCommandes")->trigger();
+    press(window->previewPage().Panel_Format->findChild<QPushButton*>(), Qt::Key_Return);
+    EXPECT_EQ(prints.count(), 0);
+}
+
+TEST_F(MainWindowTest, ARuleStillBeingTypedIsSavedOnClosing) {
+    start(QString());
+    window->pages().showByCommand(2);
+    auto* replacements = window->findChild<QTableWidget*>(QStringLiteral("LISTE_TEXTE_REMPLACE"));
+    ASSERT_NE(replacements, nullptr);
+    const int lastRow = replacements->rowCount() - 1;
+    replacements->setCurrentCell(lastRow, 0);
+    replacements->editItem(replacements->item(lastRow, 0));
+    QWidget* cellEditor = QApplication::focusWidget();
+    ASSERT_TRUE(qobject_cast<QLineEdit*>(cellEditor));
+    QTest::keyClicks(cellEditor, QStringLiteral("ZZZ"));
+    closeWindow();
+
+    start(QString());
+    EXPECT_EQ(
+        workspace->pairLists[QStringLiteral("LISTE_TEXTE_REMPLACE")].value(QStringLiteral("ZZZ")),
+        QString());
+    EXPECT_TRUE(workspace->pairLists[QStringLiteral("LISTE_TEXTE_REMPLACE")].lines().contains(
+        QStringLiteral("ZZZ=")));
 }
 
 } // namespace
