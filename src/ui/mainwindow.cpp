@@ -390,6 +390,12 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::start() {
+    // Copying and printing by themselves come with the output commands: a practice that had
+    // them on is told rather than left waiting.
+    for (const char* option : {"chk_ModeAutoCopy", "chk_AutoPrint"}) {
+        if (workspace_.switches[QLatin1String(option)].checked)
+            sayNotYetAvailable(actions_[QLatin1String(option)]->text());
+    }
     applyViewOptions();
     showPrinters();
     run([this] { composer_->start(argument_); });

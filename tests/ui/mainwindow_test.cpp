@@ -681,5 +681,16 @@ TEST_F(MainWindowTest, ARuleStillBeingTypedIsSavedOnClosing) {
         QStringLiteral("ZZZ=")));
 }
 
+TEST_F(MainWindowTest, AutomaticPrintingLeftOnSaysItIsNotInThisVersion) {
+    start();
+    action("chk_AutoPrint")->trigger();
+    EXPECT_TRUE(dialogs.messages.empty()); // a click only toggles
+    closeWindow();
+    start();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("Impression directe")));
+    EXPECT_TRUE(workspace->RTF.Text().contains(QStringLiteral("EXEMPLE"))); // the start goes on
+}
+
 } // namespace
 } // namespace tavelorn
