@@ -23,37 +23,35 @@ const QLineEdit* lineEditOf(const QWidget* focus) {
     return qobject_cast<const QLineEdit*>(focus);
 }
 
-template <typename Edit> bool available(const Edit& edit, TextCommand command) {
-    const bool selection = edit.textCursor().hasSelection();
-    switch (command) {
-    case TextCommand::Cut:
-    case TextCommand::Delete:
-        return selection && !edit.isReadOnly();
-    case TextCommand::Copy:
-        return selection;
-    case TextCommand::Paste:
-        return !edit.isReadOnly() && clipboardHasText();
-    case TextCommand::SelectAll:
-        return true;
-    case TextCommand::Undo:
-        return edit.document()->isUndoAvailable();
-    }
-    return false;
+bool hasSelection(const QLineEdit& edit) {
+    return edit.hasSelectedText();
 }
 
-bool available(const QLineEdit& edit, TextCommand command) {
+template <typename Edit> bool hasSelection(const Edit& edit) {
+    return edit.textCursor().hasSelection();
+}
+
+bool undoAvailable(const QLineEdit& edit) {
+    return edit.isUndoAvailable();
+}
+
+template <typename Edit> bool undoAvailable(const Edit& edit) {
+    return edit.document()->isUndoAvailable();
+}
+
+template <typename Edit> bool available(const Edit& edit, TextCommand command) {
     switch (command) {
     case TextCommand::Cut:
     case TextCommand::Delete:
-        return edit.hasSelectedText() && !edit.isReadOnly();
+        return hasSelection(edit) && !edit.isReadOnly();
     case TextCommand::Copy:
-        return edit.hasSelectedText();
+        return hasSelection(edit);
     case TextCommand::Paste:
         return !edit.isReadOnly() && clipboardHasText();
     case TextCommand::SelectAll:
         return true;
     case TextCommand::Undo:
-        return edit.isUndoAvailable();
+        return undoAvailable(edit);
     }
     return false;
 }
