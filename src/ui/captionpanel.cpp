@@ -21,12 +21,12 @@ CaptionPanel::CaptionPanel(const QString& caption, Button button, QWidget* paren
     label->setFont(QFont(QStringLiteral("Tahoma"), 10, QFont::Bold));
     barLayout->addWidget(label, 1);
     if (button == Button::Menu) {
-        button_ = new QToolButton(bar);
-        button_->setText(QStringLiteral("▾"));
-        button_->setAutoRaise(true);
-        button_->setFocusPolicy(Qt::NoFocus);
-        barLayout->addWidget(button_);
-        connect(button_, &QToolButton::clicked, this, &CaptionPanel::barButtonClicked);
+        auto* menuButton = new QToolButton(bar);
+        menuButton->setText(QStringLiteral("▾"));
+        menuButton->setAutoRaise(true);
+        menuButton->setFocusPolicy(Qt::NoFocus);
+        barLayout->addWidget(menuButton);
+        connect(menuButton, &QToolButton::clicked, this, &CaptionPanel::barButtonClicked);
     }
 
     auto* layout = new QVBoxLayout(this);

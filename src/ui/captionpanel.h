@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QLabel;
-class QToolButton;
 class QVBoxLayout;
 
 namespace tavelorn {
@@ -19,14 +18,12 @@ public:
 
     /// Where the panel's controls go.
     QVBoxLayout* content() const { return content_; }
-    QToolButton* barButton() const { return button_; }
 
 Q_SIGNALS:
     void barButtonClicked();
 
 private:
     QVBoxLayout* content_;
-    QToolButton* button_ = nullptr;
 };
 
 } // namespace tavelorn

@@ -120,7 +120,7 @@ EditPage::EditPage(Workspace& workspace, const CommandActions& actions, const Co
     connect(btn_COMPOZE, &QPushButton::clicked, actions[QStringLiteral("DoCompose")],
             &QAction::trigger);
     rightLayout->addWidget(btn_COMPOZE, 1);
-    exitButton = new QPushButton(QStringLiteral("&Quitter"), right);
+    auto* exitButton = new QPushButton(QStringLiteral("&Quitter"), right);
     exitButton->setFixedHeight(60);
     connect(exitButton, &QPushButton::clicked, actions[QStringLiteral("quit")], &QAction::trigger);
     rightLayout->addWidget(exitButton);

@@ -44,7 +44,6 @@ public:
     QSlider* JvTracker2;
     DocumentEditor* RTF_BODY;
     QPushButton* btn_COMPOZE;
-    QPushButton* exitButton;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -45,7 +45,6 @@ public:
     const CommandActions& commands() const { return actions_; }
     PreviewPage& previewPage() const { return *previewPage_; }
     EditPage& editPage() const { return *editPage_; }
-    ConfigurationPage& configurationPage() const { return *configurationPage_; }
     PageControl& pages() const { return *PageControl1_; }
     QLabel* statusPanel(int index) const;
     /// The work of the one-second timer, also for tests.
