@@ -6,33 +6,28 @@
 #include "editingcommands.h"
 #include "keylookup.h"
 #include "windowmenus.h"
+#include "windowparts.h"
 #include "windowview.h"
 
 #include <QMainWindow>
 #include <QTimer>
-#include <functional>
 #include <memory>
 
 class QLabel;
 
 namespace tavelorn {
 
-class Clipboard;
+class CommandWiring;
 class ConfigurationPage;
 class EditPage;
 class PageControl;
 class PreviewPage;
-class Printers;
+class ViewOptions;
+class WindowLifecycle;
+class WorkspaceDisplay;
 
-/// What the window asks of the desktop.
-struct DesktopPorts {
-    Clipboard& clipboard;
-    Dialogs& dialogs;
-    Printers& printers;
-    const Clock& clock;
-};
-
-/// The main window: shows the Workspace on its three pages and runs the user's commands.
+/// The main window: shows the Workspace on its three pages and routes the user's commands to
+/// the objects that run them.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -58,40 +53,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildPages();
     void buildStatusBar();
-    void connectCommands();
-    void connectOptions();
-    void connectEditing();
-    void connectWorkspaceControls();
-    /// Runs a command; an error ends it and is shown, and the program goes on.
-    void run(const std::function<void()>& command);
-    void onCommand(const char* key, std::function<void()> command);
-    void awaitingCommand(const char* key);
-    void sayNotYetAvailable(QString command);
     bool handleKey(QKeyEvent& event);
-
-    void start();
-    void compose();
-    void applyViewOptions();
-    void applyViewOption(const QString& name);
-    void showHeader(bool shown, int collapsedHeight);
-    void restoreGeometry();
-    /// Takes the layout the user changed (geometry, header height, pages) into the Workspace.
-    void takeLayout();
-    void showWorkspace();
-    void showTrackers();
-    /// The pages the configuration remembers, shown without composing.
-    void showStoredPages();
-    void showTitle();
-    void showOptions();
-    void showPrinters();
-    void refreshToolbar();
-    void updateOutputButtons();
 
     Workspace& workspace_;
     DesktopPorts ports_;
     Configuration configuration_;
-    QString argument_;
     CommandActions actions_;
     ContextMenus menus_;
     PageControl* PageControl1_;
@@ -103,10 +71,13 @@ private:
     std::unique_ptr<Composer> composer_;
     std::unique_ptr<EditingCommands> editing_;
     std::unique_ptr<KeyLookup> keys_;
+    std::unique_ptr<WindowParts> parts_;
+    std::unique_ptr<WorkspaceDisplay> display_;
+    std::unique_ptr<ViewOptions> viewOptions_;
+    std::unique_ptr<WindowLifecycle> lifecycle_;
+    std::unique_ptr<CommandWiring> wiring_;
     QTimer timer_;
-    QTimer toolbarRefresh_;
     bool shown_ = false;
-    bool showingWorkspace_ = false;
 };
 
 } // namespace tavelorn

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "windowparts.h"
+
+#include <QTimer>
+
+namespace tavelorn {
+
+class WindowLifecycle;
+class WorkspaceDisplay;
+
+/// Connects the window's commands, options and controls to the objects that do the work.
+class CommandWiring {
+public:
+    CommandWiring(const WindowParts& parts, WorkspaceDisplay& display, WindowLifecycle& lifecycle);
+
+private:
+    void onCommand(const char* key, std::function<void()> command);
+    void connectCommands();
+    void connectTextCommands();
+    void connectProcessingOptions();
+    void connectEditing();
+    void connectEditingControls();
+    void connectWorkspaceControls();
+    void compose();
+    void refreshToolbar();
+    void updateOutputButtons();
+
+    const WindowParts& parts_;
+    WorkspaceDisplay& display_;
+    WindowLifecycle& lifecycle_;
+    QTimer toolbarRefresh_;
+};
+
+} // namespace tavelorn

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QMainWindow;
+
+namespace tavelorn {
+
+class Clipboard;
+class Clock;
+class CommandActions;
+class Composer;
+class Configuration;
+class ConfigurationPage;
+class Dialogs;
+class EditPage;
+class EditingCommands;
+class PageControl;
+class PreviewPage;
+class Printers;
+class Workspace;
+
+/// What the window asks of the desktop.
+struct DesktopPorts {
+    Clipboard& clipboard;
+    Dialogs& dialogs;
+    Printers& printers;
+    const Clock& clock;
+};
+
+/// The window's parts, for the classes that run its sequences and wire its commands.
+struct WindowParts {
+    QMainWindow& window;
+    Workspace& workspace;
+    DesktopPorts ports;
+    Configuration& configuration;
+    const CommandActions& actions;
+    PageControl& pages;
+    PreviewPage& preview;
+    EditPage& edit;
+    ConfigurationPage& configurationPage;
+    Composer& composer;
+    EditingCommands& editing;
+
+    /// Runs a command; an error ends it and is shown, and the program goes on.
+    void run(const std::function<void()>& command) const;
+    /// Tells the user that a command is not in this version yet.
+    void sayNotYetAvailable(QString command) const;
+};
+
+} // namespace tavelorn
