@@ -3,6 +3,7 @@
 #include "platform/qt/qtclipboard.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtprinters.h"
+#include "platform/qt/qtshell.h"
 #include "platform/qt/systemclock.h"
 #include "ui/mainwindow.h"
 
@@ -19,10 +20,11 @@ int main(int argc, char** argv) {
     QtClipboard clipboard;
     QtDialogs dialogs;
     QtPrinters printers;
+    QtShell shell;
     SystemClock clock;
     const QStringList arguments = QApplication::arguments();
     MainWindow window(workspace, FileLocations::ofThisProgram(),
-                      {clipboard, dialogs, printers, clock}, arguments.value(1));
+                      {clipboard, dialogs, printers, shell, clock}, arguments.value(1));
     dialogs.setParent(&window);
     window.show();
     return QApplication::exec();

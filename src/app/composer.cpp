@@ -1,6 +1,6 @@
 #include "composer.h"
 
-#include "output/documentclipboard.h"
+#include "app/documentclipboard.h"
 #include "pipeline/bodycleaning.h"
 #include "pipeline/documentutils.h"
 #include "pipeline/finalassembly.h"

@@ -16,6 +16,8 @@ public:
     virtual bool start(const QString& program, const QStringList& arguments) = 0;
     /// Moves a file to the trash; false on failure.
     virtual bool moveToTrash(const QString& path) = 0;
+    /// Whether a program of that name is found on the search path.
+    virtual bool isInstalled(const QString& program) const = 0;
 };
 
 } // namespace tavelorn

@@ -1,6 +1,6 @@
 #include "documenteditor.h"
 
-#include "output/documentclipboard.h"
+#include "app/documentclipboard.h"
 #include "pipeline/richdocument.h"
 #include "platform/qt/qtclipboard.h"
 

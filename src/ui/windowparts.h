@@ -19,6 +19,7 @@ class EditingCommands;
 class PageControl;
 class PreviewPage;
 class Printers;
+class Shell;
 class Workspace;
 
 /// What the window asks of the desktop.
@@ -26,6 +27,7 @@ struct DesktopPorts {
     Clipboard& clipboard;
     Dialogs& dialogs;
     Printers& printers;
+    Shell& shell;
     const Clock& clock;
 };
 

@@ -1,4 +1,4 @@
-#include "output/documentclipboard.h"
+#include "app/documentclipboard.h"
 #include "pipeline/richdocument.h"
 #include "platform/qt/qtclipboard.h"
 #include "qtprinters.h"

@@ -30,5 +30,13 @@ TEST(QtShell, MovingAMissingFileToTheTrashFails) {
     EXPECT_FALSE(shell.moveToTrash(folder.path("missing.rtf")));
 }
 
+TEST(QtShell, FindsTheProgramsOnTheSearchPath) {
+    const QtShell shell;
+#ifdef Q_OS_UNIX
+    EXPECT_TRUE(shell.isInstalled("sh"));
+#endif
+    EXPECT_FALSE(shell.isInstalled("no-such-program-anywhere"));
+}
+
 } // namespace
 } // namespace tavelorn

@@ -3,6 +3,7 @@
 #include "fakes/fakeclock.h"
 #include "fakes/fakedialogs.h"
 #include "fakes/fakeprinters.h"
+#include "fakes/fakeshell.h"
 #include "qtprinters.h"
 #include "tempfolder.h"
 #include "ui/documenteditor.h"
@@ -51,7 +52,7 @@ protected:
         workspace = std::make_unique<Workspace>();
         window = std::make_unique<MainWindow>(
             *workspace, FileLocations::forProgramFile(folder.path("tavelorn"), {}, true, {}),
-            DesktopPorts{clipboard, dialogs, printers, clock}, commandLine);
+            DesktopPorts{clipboard, dialogs, printers, shell, clock}, commandLine);
         window->show();
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -81,6 +82,7 @@ protected:
     FakeClipboard clipboard;
     FakeDialogs dialogs;
     FakePrinters printers;
+    FakeShell shell;
     FakeClock clock;
     std::unique_ptr<Workspace> workspace;
     std::unique_ptr<MainWindow> window;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace tavelorn {
@@ -21,6 +22,10 @@ bool QtShell::start(const QString& program, const QStringList& arguments) {
 
 bool QtShell::moveToTrash(const QString& path) {
     return QFile::moveToTrash(path);
+}
+
+bool QtShell::isInstalled(const QString& program) const {
+    return !QStandardPaths::findExecutable(program).isEmpty();
 }
 
 } // namespace tavelorn

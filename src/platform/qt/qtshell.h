@@ -11,6 +11,7 @@ public:
     bool open(const QString& target) override;
     bool start(const QString& program, const QStringList& arguments) override;
     bool moveToTrash(const QString& path) override;
+    bool isInstalled(const QString& program) const override;
 };
 
 } // namespace tavelorn

@@ -1,5 +1,5 @@
 #include "fakes/fakeclipboard.h"
-#include "output/documentclipboard.h"
+#include "app/documentclipboard.h"
 #include "pipeline/richdocument.h"
 #include "qtprinters.h"
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/shell.h"
+
+#include <QFile>
+#include <QSet>
+#include <vector>
+
+namespace tavelorn {
+
+/// A shell that records what it was asked to open, start and throw away.
+class FakeShell : public Shell {
+public:
+    struct Started {
+        QString program;
+        QStringList arguments;
+    };
+
+    bool open(const QString& target) override {
+        opened.push_back(target);
+        return opens;
+    }
+    bool start(const QString& program, const QStringList& arguments) override {
+        started.push_back({program, arguments});
+        return installed.contains(program);
+    }
+    bool moveToTrash(const QString& path) override {
+        trashed.push_back(path);
+        return QFile::remove(path);
+    }
+    bool isInstalled(const QString& program) const override { return installed.contains(program); }
+
+    bool opens = true;
+    QSet<QString> installed;
+    std::vector<QString> opened;
+    std::vector<Started> started;
+    std::vector<QString> trashed;
+};
+
+} // namespace tavelorn
