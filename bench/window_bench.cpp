@@ -6,6 +6,7 @@
 #include "fixedclock.h"
 #include "labreport.h"
 #include "platform/printers.h"
+#include "platform/shell.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -39,9 +40,20 @@ public:
     bool select(const QString&) override { return true; }
     PrintableArea printableArea() const override { return {}; }
     void print(const QTextDocument&, const QRect&, const QString&) override {}
+    bool printDialog() override { return false; }
+    bool setupDialog() override { return false; }
 
 private:
     static QString name() { return QStringLiteral("PDF"); }
+};
+
+/// A shell that opens and starts nothing.
+class NoShell : public Shell {
+public:
+    bool open(const QString&) override { return false; }
+    bool start(const QString&, const QStringList&) override { return false; }
+    bool moveToTrash(const QString&) override { return false; }
+    bool isInstalled(const QString&) const override { return false; }
 };
 
 QString sampleReport() {
@@ -67,6 +79,7 @@ struct Desktop {
     TextClipboard clipboard;
     ConsoleDialogs dialogs;
     OnePrinter printers;
+    NoShell shell;
     bench::FixedClock clock;
 };
 
@@ -75,9 +88,10 @@ void BM_WindowStart(benchmark::State& state) {
     const QString argument = sampleArgument();
     for (auto _ : state) {
         Workspace workspace;
-        MainWindow window(workspace, desktop.locations(),
-                          {desktop.clipboard, desktop.dialogs, desktop.printers, desktop.clock},
-                          argument);
+        MainWindow window(
+            workspace, desktop.locations(),
+            {desktop.clipboard, desktop.dialogs, desktop.printers, desktop.shell, desktop.clock},
+            argument);
         window.show(); // composes before it returns
         benchmark::DoNotOptimize(workspace.RTF.TextLength());
         state.PauseTiming();
@@ -92,9 +106,10 @@ void BM_WindowCompose(benchmark::State& state) {
     Desktop desktop(QString{});
     Workspace workspace;
     bench::addPracticeRules(workspace);
-    MainWindow window(workspace, desktop.locations(),
-                      {desktop.clipboard, desktop.dialogs, desktop.printers, desktop.clock},
-                      QStringLiteral("NOM=DUPONT;PRENOM=Jeanne;DDN=01/02/1960"));
+    MainWindow window(
+        workspace, desktop.locations(),
+        {desktop.clipboard, desktop.dialogs, desktop.printers, desktop.shell, desktop.clock},
+        QStringLiteral("NOM=DUPONT;PRENOM=Jeanne;DDN=01/02/1960"));
     window.show();
     QAction* compose = window.commands()[QStringLiteral("DoCompose")];
     for (auto _ : state) {

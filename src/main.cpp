@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     MainWindow window(workspace, FileLocations::ofThisProgram(),
                       {clipboard, dialogs, printers, shell, clock}, arguments.value(1));
     dialogs.setParent(&window);
+    printers.setParent(&window);
     window.show();
     return QApplication::exec();
 }

@@ -40,8 +40,14 @@ void Composer::start(const QString& argument) {
         QStringLiteral("Korvil_") + clock_.now().toString(QStringLiteral("yyyy_MM_dd-HHmmss"));
     workspace_.titleEntries.lines =
         workspace_.lineLists[QStringLiteral("MEMO_TITRE_SiLigne")].lines;
-    ClipBoard_READ();
+    // The result read at start prints once the command line has composed it.
+    const bool read = readClipboard();
     COMMANDE(argument);
+    if (read && option("chk_AutoPrint")) {
+        if (argument.isEmpty())
+            DoCompose();
+        printDirectly();
+    }
 }
 
 void Composer::COMMANDE(const QString& argument) {
@@ -53,9 +59,23 @@ void Composer::COMMANDE(const QString& argument) {
 }
 
 void Composer::ClipBoard_READ() {
+    // What prints is the result just read, not the document composed before it arrived.
+    if (readClipboard() && option("chk_AutoPrint")) {
+        DoCompose();
+        printDirectly();
+    }
+}
+
+bool Composer::readClipboard() {
     if (!workspace_.RTF_BODY.Text().isEmpty() || !option("chk_ClipBoard"))
-        return;
+        return false;
     PasteFromClipboard(workspace_.RTF_BODY, clipboard_);
+    return !workspace_.RTF_BODY.Text().isEmpty();
+}
+
+void Composer::printDirectly() {
+    if (directPrint_)
+        directPrint_();
 }
 
 void Composer::DoCompose() {

@@ -3,6 +3,7 @@
 #include "pipeline/linestyles.h"
 
 #include <QString>
+#include <functional>
 
 namespace tavelorn {
 
@@ -36,8 +37,11 @@ public:
     /// Fills the field list from the command line's argument and composes; an empty
     /// argument does nothing.
     void COMMANDE(const QString& argument);
-    /// Pastes the clipboard into an empty body when the option allows.
+    /// Pastes the clipboard into an empty body when the option allows; with "Impression
+    /// directe à l'ouverture", composes the result just read and prints it.
     void ClipBoard_READ();
+    /// What prints the final document for "Impression directe à l'ouverture".
+    void setDirectPrint(std::function<void()> print) { directPrint_ = std::move(print); }
 
     /// Empties the final document and runs the header, body and final steps; an error in a
     /// step ends the composition there, leaving what was done.
@@ -59,6 +63,9 @@ public:
 
 private:
     bool option(const char* name) const;
+    /// Pastes the clipboard into an empty body when the option allows; true when it did.
+    bool readClipboard();
+    void printDirectly();
     QStringList lines(const char* listName) const;
     void cleanBody();
     void DoRegEx();
@@ -69,6 +76,7 @@ private:
     View& view_;
     Dialogs& dialogs_;
     const Clock& clock_;
+    std::function<void()> directPrint_;
 };
 
 } // namespace tavelorn

@@ -188,7 +188,7 @@ void Configuration::loadPrinters(Printers& printers) {
         settings.selected = static_cast<int>(settings.names.indexOf(settings.defaultPrinterName));
     } else {
         dialogs_.message(MessageKind::Warning, QString(), noPrinterWarning);
-        dialogs_.printerSetup();
+        printers.setupDialog();
     }
     settings.pdfPrinterName = store_.ReadString(printersSection, QStringLiteral("PDF"), QString());
     settings.apicryptPrinterName =

@@ -25,8 +25,6 @@ public:
                                         const QString&) override {
         return std::nullopt;
     }
-    bool print() override { return false; }
-    bool printerSetup() override { return false; }
 };
 
 /// A view with no editors to show: every document takes the focus, pages are remembered.

@@ -28,10 +28,6 @@ public:
     virtual std::optional<QString> saveFileName(const QString& caption, const QString& folder,
                                                 const QString& proposedName,
                                                 const QString& filter) = 0;
-    /// The print dialog; false when the user cancels.
-    virtual bool print() = 0;
-    /// The printer set-up dialog; false when the user cancels.
-    virtual bool printerSetup() = 0;
 };
 
 } // namespace tavelorn

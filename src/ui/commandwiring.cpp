@@ -8,6 +8,8 @@
 #include "editingcommands.h"
 #include "editpage.h"
 #include "formattoolbar.h"
+#include "output/designatedprinters.h"
+#include "output/printcommands.h"
 #include "pagecontrol.h"
 #include "platform/dialogs.h"
 #include "platform/printers.h"
@@ -37,12 +39,7 @@ const char* const processingOptions[] = {
     "chk_DelDoubleSaut", "chk_BODY",         "chk_StyleRegEx"};
 
 // Commands whose work is not in this version yet: they say so rather than do nothing.
-const char* const awaitingCommands[] = {"choosePdfPrinter",
-                                        "chooseApicryptPrinter",
-                                        "DoPrint",
-                                        "DoPDF",
-                                        "DoApicrypt",
-                                        "DoEmail",
+const char* const awaitingCommands[] = {"DoEmail",
                                         "DoCopy",
                                         "saveAllRtf",
                                         "openInWordProcessor",
@@ -73,9 +70,6 @@ const char* const awaitingCommands[] = {"choosePdfPrinter",
                                         "editBodyInWordProcessor",
                                         "reloadBody",
                                         "BODY_SAVE",
-                                        "selectDefaultPrinter",
-                                        "selectPdfPrinter",
-                                        "selectApicryptPrinter",
                                         "addRecipient",
                                         "changeRecipient",
                                         "removeRecipient",
@@ -105,7 +99,7 @@ void CommandWiring::connectCommands() {
     onCommand("DoCompose", [this] { compose(); });
     onCommand("showEditPage",
               [this] { parts_.pages.showByCommand(parts_.pages.indexOf(&parts_.edit)); });
-    onCommand("printerSetupDefault", [this] { parts_.ports.dialogs.printerSetup(); });
+    connectPrinting();
     onCommand("quit", [this] { parts_.window.close(); });
     onCommand("INI_GET", [this] {
         parts_.configuration.INI_GET(parts_.ports.printers);
@@ -126,9 +120,57 @@ void CommandWiring::connectCommands() {
                          if (index == parts_.pages.indexOf(&parts_.preview))
                              parts_.run([this] { compose(); });
                      });
-    QObject::connect(&parts_.preview, &PreviewPage::printerDesignated, &parts_.window, [this] {
-        parts_.sayNotYetAvailable(QString::fromUtf16(u"Désignation de l'imprimante"));
-    });
+}
+
+void CommandWiring::connectPrinting() {
+    PrintCommands& printing = parts_.printing;
+    DesignatedPrinters& designated = parts_.designatedPrinters;
+    onCommand("DoPrint", [&printing] { printing.DoPrint(); });
+    onCommand("printerSetupDefault", [&printing] { printing.showSetupDialog(); });
+    struct DesignatedCommands {
+        DesignatedPrinter printer;
+        const char* print;
+        const char* chooseInDialog;
+        const char* chooseListed;
+    };
+    const DesignatedCommands commands[] = {
+        {DesignatedPrinter::Pdf, "DoPDF", "choosePdfPrinter", "selectPdfPrinter"},
+        {DesignatedPrinter::Apicrypt, "DoApicrypt", "chooseApicryptPrinter",
+         "selectApicryptPrinter"}};
+    for (const DesignatedCommands& command : commands) {
+        const DesignatedPrinter printer = command.printer;
+        // Without a designated printer, the list's selection follows the one just chosen.
+        onCommand(command.print, [this, &designated, printer] {
+            designated.printOn(printer);
+            display_.showPrinters();
+        });
+        onCommand(command.chooseInDialog,
+                  [&designated, printer] { designated.chooseInSetupDialog(printer); });
+        onCommand(command.chooseListed,
+                  [&designated, printer] { designated.designateListedSilently(printer); });
+    }
+
+    QObject::connect(&parts_.preview, &PreviewPage::printerDesignated, &parts_.window,
+                     [this, &printing, &designated](const QString& which) {
+                         parts_.run([&printing, &designated, which] {
+                             if (which == QLatin1String("pdf"))
+                                 designated.designateListed(DesignatedPrinter::Pdf);
+                             else if (which == QLatin1String("apicrypt"))
+                                 designated.designateListed(DesignatedPrinter::Apicrypt);
+                             else
+                                 printing.designateDefaultPrinter();
+                         });
+                     });
+    QObject::connect(parts_.preview.ListBox_PRINTERS, &QListWidget::currentRowChanged,
+                     &parts_.window, [this, &printing](int row) {
+                         if (display_.isShowing() || row < 0)
+                             return;
+                         parts_.workspace.printers.selected = row;
+                         parts_.run([&printing] { printing.selectListedPrinter(); });
+                     });
+    QObject::connect(
+        parts_.preview.ListBox_EMAIL, &QListWidget::itemClicked, &parts_.window,
+        [this, &printing] { parts_.run([&printing] { printing.selectListedPrinter(); }); });
 }
 
 void CommandWiring::connectTextCommands() {
@@ -261,13 +303,6 @@ void CommandWiring::connectWorkspaceControls() {
                      [this](const QString& title) {
                          if (!display_.isShowing())
                              parts_.workspace.title = title;
-                     });
-    QObject::connect(parts_.preview.ListBox_PRINTERS, &QListWidget::currentRowChanged,
-                     &parts_.window, [this](int row) {
-                         if (display_.isShowing() || row < 0)
-                             return;
-                         parts_.workspace.printers.selected = row;
-                         parts_.ports.printers.select(parts_.workspace.printers.names.value(row));
                      });
     for (QTextDocument* document :
          {&parts_.workspace.RTF_BODY.document(), &parts_.workspace.RTF.document()})

@@ -17,6 +17,7 @@ public:
 private:
     void onCommand(const char* key, std::function<void()> command);
     void connectCommands();
+    void connectPrinting();
     void connectTextCommands();
     void connectProcessingOptions();
     void connectEditing();

@@ -66,14 +66,19 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
     composer_ = std::make_unique<Composer>(workspace_, ports_.clipboard, *view_, ports_.dialogs,
                                            ports_.clock);
     editing_ = std::make_unique<EditingCommands>(workspace_, *view_, ports_.dialogs);
+    printing_ =
+        std::make_unique<PrintCommands>(workspace_, ports_.printers, ports_.dialogs, ports_.clock);
+    designatedPrinters_ = std::make_unique<DesignatedPrinters>(workspace_, *printing_, *composer_,
+                                                               *view_, ports_.dialogs);
+    composer_->setDirectPrint([this] { printing_->DoPrint(); });
     QList<QAction*> ownKeys;
     for (QAction* action : actions_.findChildren<QAction*>())
         ownKeys << action;
     keys_ = std::make_unique<KeyLookup>(*menuBar(), ownKeys);
 
-    parts_ = std::make_unique<WindowParts>(
-        WindowParts{*this, workspace_, ports_, configuration_, actions_, *PageControl1_,
-                    *previewPage_, *editPage_, *configurationPage_, *composer_, *editing_});
+    parts_ = std::make_unique<WindowParts>(WindowParts{
+        *this, workspace_, ports_, configuration_, actions_, *PageControl1_, *previewPage_,
+        *editPage_, *configurationPage_, *composer_, *editing_, *printing_, *designatedPrinters_});
     display_ = std::make_unique<WorkspaceDisplay>(*parts_);
     viewOptions_ = std::make_unique<ViewOptions>(*parts_);
     lifecycle_ =

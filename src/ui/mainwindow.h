@@ -5,6 +5,8 @@
 #include "app/configuration.h"
 #include "editingcommands.h"
 #include "keylookup.h"
+#include "output/designatedprinters.h"
+#include "output/printcommands.h"
 #include "windowmenus.h"
 #include "windowparts.h"
 #include "windowview.h"
@@ -70,6 +72,8 @@ private:
     std::unique_ptr<WindowView> view_;
     std::unique_ptr<Composer> composer_;
     std::unique_ptr<EditingCommands> editing_;
+    std::unique_ptr<PrintCommands> printing_;
+    std::unique_ptr<DesignatedPrinters> designatedPrinters_;
     std::unique_ptr<KeyLookup> keys_;
     std::unique_ptr<WindowParts> parts_;
     std::unique_ptr<WorkspaceDisplay> display_;

@@ -32,12 +32,10 @@ WindowLifecycle::WindowLifecycle(const WindowParts& parts, WorkspaceDisplay& dis
     , argument_(std::move(argument)) {}
 
 void WindowLifecycle::start() {
-    // Copying and printing by themselves come with the output commands: a practice that had
-    // them on is told rather than left waiting.
-    for (const char* option : {"chk_ModeAutoCopy", "chk_AutoPrint"}) {
-        if (parts_.workspace.switches[QLatin1String(option)].checked)
-            parts_.sayNotYetAvailable(parts_.actions[QLatin1String(option)]->text());
-    }
+    // Copying by itself comes with the copy command: a practice that had it on is told
+    // rather than left waiting.
+    if (parts_.workspace.switches[QStringLiteral("chk_ModeAutoCopy")].checked)
+        parts_.sayNotYetAvailable(parts_.actions[QStringLiteral("chk_ModeAutoCopy")]->text());
     viewOptions_.applyAll();
     display_.showPrinters();
     parts_.run([this] { parts_.composer.start(argument_); });

@@ -12,12 +12,14 @@ class Clock;
 class CommandActions;
 class Composer;
 class Configuration;
+class DesignatedPrinters;
 class ConfigurationPage;
 class Dialogs;
 class EditPage;
 class EditingCommands;
 class PageControl;
 class PreviewPage;
+class PrintCommands;
 class Printers;
 class Shell;
 class Workspace;
@@ -44,6 +46,8 @@ struct WindowParts {
     ConfigurationPage& configurationPage;
     Composer& composer;
     EditingCommands& editing;
+    PrintCommands& printing;
+    DesignatedPrinters& designatedPrinters;
 
     /// Runs a command; an error ends it and is shown, and the program goes on.
     void run(const std::function<void()>& command) const;

@@ -261,7 +261,7 @@ TEST_F(ConfigurationTest, PrintersAreListedOrTheirAbsenceIsReported) {
     EXPECT_EQ(dialogs.messages[0].text,
               "ATTENTION !!!\r\n\r\nVous n'avez pas déclaré d'imprimante par défaut\r\nOu celle-ci "
               "a été désactivée\r\n\r\nVous devez définier une imprimante par défaut !");
-    EXPECT_EQ(dialogs.printerSetups, 1);
+    EXPECT_EQ(printers.setupDialogs, 1);
     EXPECT_EQ(run.workspace.printers.pdfPrinterName, "PDF Writer") << "the load goes on";
 }
 

@@ -38,23 +38,16 @@ public:
                                         const QString&) override {
         return next<std::optional<QString>>(fileNames, std::nullopt);
     }
-    bool print() override { return next<bool>(printAnswers, false); }
-    bool printerSetup() override {
-        ++printerSetups;
-        return false;
-    }
 
     std::deque<Answer> answers;
     std::deque<std::optional<QString>> inputs;
     std::deque<std::optional<CharAttributes>> fonts;
     std::deque<std::optional<QColor>> colors;
     std::deque<std::optional<QString>> fileNames;
-    std::deque<bool> printAnswers;
 
     std::vector<Message> messages;
     std::vector<CharAttributes> fontsShown;
     std::vector<QColor> colorsShown;
-    int printerSetups = 0;
 
 private:
     template <typename T> static T next(std::deque<T>& script, T fallback) {

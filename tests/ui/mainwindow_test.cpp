@@ -517,12 +517,28 @@ TEST_F(MainWindowTest, MenusOfferTheClipboardCommandsTheFocusedControlAllows) {
 
 TEST_F(MainWindowTest, CommandsOfLaterVersionsSaySoWhenUsed) {
     start();
+    action("about")->trigger();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("« A propos »")))
+        << dialogs.messages[0].text.toStdString();
+}
+
+TEST_F(MainWindowTest, TheOutputButtonsPrintAndTheirOtherMouseButtonsDesignatePrinters) {
+    printers.printers = {QStringLiteral("Laser"), QStringLiteral("PDF")};
+    start();
+    printers.printDialogAnswers = {QStringLiteral("PDF")};
+    QTest::mouseClick(window->previewPage().btn_print, Qt::LeftButton);
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_TRUE(printers.jobs[0].text.contains(QStringLiteral("EXEMPLE")));
+    EXPECT_TRUE(printers.jobs[0].title.startsWith(QStringLiteral("EXEMPLE Jeanne 01/02/1960 [")));
+
+    window->previewPage().ListBox_PRINTERS->setCurrentRow(0);
+    EXPECT_EQ(printers.current, QStringLiteral("Laser")) << "a listed printer becomes current";
+    dialogs.answers = {Answer::Ok};
     QTest::mouseClick(window->previewPage().btn_PDF, Qt::RightButton);
-    action("DoPDF")->trigger();
-    ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("pas encore disponible")));
-    EXPECT_TRUE(dialogs.messages[1].text.contains(QStringLiteral("« Imprimer en PDF »")))
-        << dialogs.messages[1].text.toStdString();
+    EXPECT_EQ(workspace->printers.pdfPrinterName, QStringLiteral("Laser"));
+    EXPECT_EQ(dialogs.messages.back().text,
+              QStringLiteral("Laser est maintenant la nouvelle imprimante \"PDF\" !"));
 }
 
 TEST_F(MainWindowTest, TheBoldButtonInvertsTheCommandsStateNotTheLookItShows) {
@@ -683,15 +699,27 @@ TEST_F(MainWindowTest, ARuleStillBeingTypedIsSavedOnClosing) {
         QStringLiteral("ZZZ=")));
 }
 
-TEST_F(MainWindowTest, AutomaticPrintingLeftOnSaysItIsNotInThisVersion) {
+TEST_F(MainWindowTest, DirectPrintingPrintsTheResultReadAtStartOnceComposed) {
     start();
     action("chk_AutoPrint")->trigger();
-    EXPECT_TRUE(dialogs.messages.empty()); // a click only toggles
+    EXPECT_TRUE(printers.jobs.empty()); // a click only toggles
     closeWindow();
+    printers.printDialogAnswers = {QStringLiteral("PDF")};
     start();
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("Impression directe")));
-    EXPECT_TRUE(workspace->RTF.Text().contains(QStringLiteral("EXEMPLE"))); // the start goes on
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    EXPECT_TRUE(printers.jobs[0].text.contains(QStringLiteral("EXEMPLE")))
+        << "printed after the command line composed it";
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    // The next result, read by the timer after Escape, is composed and printed too.
+    press(&preview(), Qt::Key_Escape);
+    clipboard.content.plainText = QStringLiteral("HEMATOLOGIE\r\nHématies : 4,5");
+    printers.printDialogAnswers = {QStringLiteral("PDF")};
+    window->tick();
+    ASSERT_EQ(printers.jobs.size(), 2u);
+    EXPECT_TRUE(printers.jobs[1].text.contains(QStringLiteral("HEMATOLOGIE")));
+    window->tick();
+    EXPECT_EQ(printers.jobs.size(), 2u) << "a full body is not read again";
 }
 
 } // namespace

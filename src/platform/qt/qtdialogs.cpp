@@ -9,9 +9,6 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -144,18 +141,6 @@ std::optional<QString> QtDialogs::saveFileName(const QString& caption, const QSt
     if (name.isEmpty())
         return std::nullopt;
     return name;
-}
-
-bool QtDialogs::print() {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, parent_);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-bool QtDialogs::printerSetup() {
-    QPrinter printer;
-    QPageSetupDialog dialog(&printer, parent_);
-    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace tavelorn

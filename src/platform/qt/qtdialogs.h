@@ -23,8 +23,6 @@ public:
     std::optional<QString> saveFileName(const QString& caption, const QString& folder,
                                         const QString& proposedName,
                                         const QString& filter) override;
-    bool print() override;
-    bool printerSetup() override;
 
 private:
     QWidget* parent_;

@@ -1,13 +1,12 @@
 #include "qtprinters.h"
 
+#include "output/pagepainter.h"
 #include "pipeline/usererror.h"
+#include "printersetupdialog.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTextDocument>
-#include <memory>
 
 namespace tavelorn {
 
@@ -15,15 +14,35 @@ namespace {
 
 std::unique_ptr<QPrinter> printerNamed(const QString& name) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPrinterName(name);
+    if (!name.isEmpty())
+        printer->setPrinterName(name);
+    // The page loop places the text itself, from the sheet's corner.
     printer->setFullPage(true);
     return printer;
 }
 
 } // namespace
 
-QtPrinters::QtPrinters()
-    : current_(QtPrinters::defaultName()) {}
+PrintableArea printableAreaOf(const QPrinter& printer) {
+    PrintableArea area;
+    area.dotsPerInchX = printer.logicalDpiX();
+    area.dotsPerInchY = printer.logicalDpiY();
+    area.paper = printer.paperRect(QPrinter::DevicePixel).toRect();
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    const QMarginsF border = layout.minimumMargins();
+    const auto dots = [](qreal points, int dpi) { return qRound(points * dpi / 72.0); };
+    area.printable = area.paper.adjusted(
+        dots(border.left(), area.dotsPerInchX), dots(border.top(), area.dotsPerInchY),
+        -dots(border.right(), area.dotsPerInchX), -dots(border.bottom(), area.dotsPerInchY));
+    return area;
+}
+
+QtPrinters::QtPrinters(QWidget* parent)
+    : parent_(parent)
+    , printer_(printerNamed(QPrinterInfo::defaultPrinterName())) {}
+
+QtPrinters::~QtPrinters() = default;
 
 QStringList QtPrinters::names() const {
     return QPrinterInfo::availablePrinterNames();
@@ -33,48 +52,54 @@ QString QtPrinters::defaultName() const {
     return QPrinterInfo::defaultPrinterName();
 }
 
+QString QtPrinters::currentName() const {
+    return printer_->printerName();
+}
+
 bool QtPrinters::select(const QString& name) {
+    // Qt would print on the default printer in place of one it does not know.
     if (!names().contains(name))
         return false;
-    current_ = name;
+    printer_ = printerNamed(name);
     return true;
 }
 
 PrintableArea QtPrinters::printableArea() const {
-    const auto printer = printerNamed(current_);
-    PrintableArea area;
-    area.dotsPerInchX = printer->logicalDpiX();
-    area.dotsPerInchY = printer->logicalDpiY();
-    area.paper = printer->paperRect(QPrinter::DevicePixel).toRect();
-    area.printable = printer->pageRect(QPrinter::DevicePixel).toRect();
-    return area;
+    return printableAreaOf(*printer_);
 }
 
 void QtPrinters::print(const QTextDocument& document, const QRect& pageRect,
                        const QString& jobTitle) {
-    if (!names().contains(current_))
-        throw UserError(QStringLiteral("L'imprimante \"%1\" est introuvable.").arg(current_));
-    const auto printer = printerNamed(current_);
-    printer->setDocName(jobTitle);
-    // The document is laid out at the printer's resolution, one page rectangle per sheet.
-    std::unique_ptr<QTextDocument> copy(document.clone());
-    copy->documentLayout()->setPaintDevice(printer.get());
-    copy->setPageSize(pageRect.size());
-    QPainter painter;
-    if (!painter.begin(printer.get()))
-        throw UserError(QStringLiteral("Impossible d'imprimer sur \"%1\".").arg(current_));
-    const int pages = copy->pageCount();
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0)
-            printer->newPage();
-        painter.save();
-        painter.translate(pageRect.topLeft());
-        painter.translate(0, -page * pageRect.height());
-        const QRect visible(0, page * pageRect.height(), pageRect.width(), pageRect.height());
-        copy->drawContents(&painter, visible);
-        painter.restore();
-    }
-    painter.end();
+    const QString name = currentName();
+    if (!names().contains(name))
+        throw UserError(QStringLiteral("L'imprimante \"%1\" est introuvable.").arg(name));
+    printer_->setDocName(jobTitle);
+    // The whole document prints, whatever range the dialog offered.
+    printer_->setPrintRange(QPrinter::AllPages);
+    const PrintableArea area = printableArea();
+    const QRect onSheet = pageRect.translated(area.printable.topLeft() - area.paper.topLeft());
+    if (!paintPages(document, *printer_, onSheet))
+        throw UserError(QStringLiteral("Impossible d'imprimer sur \"%1\".").arg(name));
+}
+
+bool QtPrinters::printDialog() {
+    QPrintDialog dialog(printer_.get(), parent_);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setMinMax(1, 9999);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtPrinters::setupDialog() {
+    PrinterSetupDialog dialog(names(), currentName(), parent_);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    std::unique_ptr<QPrinter> chosen = dialog.takePrinter();
+    if (!chosen)
+        return false;
+    chosen->setFullPage(true);
+    printer_ = std::move(chosen);
+    return true;
 }
 
 } // namespace tavelorn
