@@ -254,7 +254,8 @@ void MainWindow::connectCommands() {
         {"selectAll", TextCommand::SelectAll},
         {"undo", TextCommand::Undo}};
     for (const auto& [key, command] : textCommands)
-        onCommand(key, [command] { runTextCommand(QApplication::focusWidget(), command); });
+        onCommand(key,
+                  [command = command] { runTextCommand(QApplication::focusWidget(), command); });
     // The menus holding them show which ones the focused control allows.
     QSet<QMenu*> holders;
     for (const auto& [key, command] : textCommands) {
@@ -306,14 +307,15 @@ void MainWindow::connectEditing() {
                                                         {"strikeOut", FontStyle::StrikeOut}};
     for (const auto& [key, style] : styles) {
         QAction* action = actions_[QLatin1String(key)];
-        onCommand(key, [this, action, style] { editing_->setStyle(style, action->isChecked()); });
+        onCommand(
+            key, [this, action, style = style] { editing_->setStyle(style, action->isChecked()); });
     }
     const std::pair<const char*, Alignment> alignments[] = {{"alignLeft", Alignment::Left},
                                                             {"center", Alignment::Center},
                                                             {"alignRight", Alignment::Right},
                                                             {"justify", Alignment::Justify}};
     for (const auto& [key, alignment] : alignments)
-        onCommand(key, [this, alignment] { editing_->align(alignment); });
+        onCommand(key, [this, alignment = alignment] { editing_->align(alignment); });
     onCommand("bullets", [this] { editing_->toggleBullets(); });
     onCommand("numbering", [this] { editing_->number(); });
     onCommand("baseFont", [this] {
