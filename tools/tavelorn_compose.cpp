@@ -1,7 +1,7 @@
 // tavelorn-compose: composes a document without a window, exactly as the program does, from
 // a body (a file, or standard input) and the records program's fields argument.
 //   tavelorn-compose [BODY] [--fields ARG] [--dir DIR] [--body-only] [--to rtf|txt|html|pdf]
-//                    [-o FILE]
+//                    [-o FILE|-]
 #include "app/composer.h"
 #include "app/configuration.h"
 #include "app/headlessapplication.h"
@@ -67,7 +67,7 @@ QByteArray render(const Workspace& workspace, const QString& format) {
 }
 
 void writeOutput(const QByteArray& bytes, const QString& path) {
-    if (path.isEmpty()) {
+    if (path.isEmpty() || path == QLatin1String("-")) {
         QFile out;
         if (!out.open(stdout, QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
             throw UserError(
@@ -96,7 +96,8 @@ int main(int argc, char* argv[]) {
                                       QStringLiteral("Leave the header out, as the copy does."));
     const QCommandLineOption to(QStringLiteral("to"), QStringLiteral("rtf, txt, html or pdf."),
                                 QStringLiteral("FORMAT"), QStringLiteral("rtf"));
-    const QCommandLineOption output(QStringLiteral("o"), QStringLiteral("The output file."),
+    const QCommandLineOption output(QStringLiteral("o"),
+                                    QStringLiteral("The output file (standard output: -)."),
                                     QStringLiteral("FILE"));
     parser.addOptions({fields, dir, bodyOnly, to, output});
     parser.addPositionalArgument(QStringLiteral("BODY"),

@@ -19,6 +19,7 @@ protected:
     Outcome compose(QStringList arguments, const QByteArray& input = {}) {
         QProcess process;
         process.setProgram(QStringLiteral(TAVELORN_COMPOSE_PATH));
+        process.setWorkingDirectory(folder.folder());
         if (!arguments.contains("--dir"))
             arguments << "--dir" << folder.folder();
         process.setArguments(arguments);
@@ -67,6 +68,13 @@ TEST_F(ComposeCommand, WritesEveryFormat) {
     }
     const Outcome toStandardOutput = compose({folder.path("body.txt")});
     EXPECT_TRUE(toStandardOutput.out.startsWith("{\\rtf1")) << "rtf by default";
+}
+
+TEST_F(ComposeCommand, ADashAsOutputMeansStandardOutput) {
+    const Outcome run = compose({"-", "--to", "txt", "-o", "-"}, "Conclusion : normal");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.endsWith("Conclusion : normal\r\n")) << run.out.toStdString();
+    EXPECT_FALSE(folder.exists("-")) << "no file named after the dash";
 }
 
 TEST_F(ComposeCommand, LeavesTheHeaderOutForTheBodyOnly) {

@@ -109,6 +109,13 @@ TEST_F(MainWindowTest, WithoutArgumentTheBodyHoldsTheClipboardAndNothingIsCompos
     EXPECT_TRUE(workspace->RTF.Text().contains(QStringLiteral("Cellularité")));
 }
 
+// A gtest name from the words of a case: letters, digits and underscores only.
+std::string caseName(const QStringList& words) {
+    QString name = words.join(u'_');
+    name.removeIf([](QChar c) { return !c.isLetterOrNumber() && c != u'_'; });
+    return name.toStdString();
+}
+
 struct KeyCase {
     const char* focus; ///< object name of the focused control
     Qt::Key key;
@@ -154,7 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"RTF_BODY", Qt::Key_C, Qt::ControlModifier | Qt::AltModifier, "chk_ClipBoard"},
         KeyCase{"RTF_BODY", Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier, "titleFromLine"},
         KeyCase{"RTF_BODY", Qt::Key_F, Qt::AltModifier, "chk_AffFormat"},
-        KeyCase{"RTF_BODY", Qt::Key_Q, Qt::ControlModifier, "quit"}));
+        KeyCase{"RTF_BODY", Qt::Key_Q, Qt::ControlModifier, "quit"}),
+    [](const testing::TestParamInfo<KeyCase>& testCase) {
+        const KeyCase& key = testCase.param;
+        const QString keys = QKeySequence(key.key | key.modifiers).toString();
+        return caseName({QLatin1String(key.focus), keys, QLatin1String(key.command)});
+    });
 
 TEST_F(MainWindowTest, AltCCentresAndLeavesTheCommandButtonsAlone) {
     start();
@@ -282,7 +294,11 @@ INSTANTIATE_TEST_SUITE_P(Options, ViewOptionTest,
                                          ViewOptionCase{"chk_AffBtnSave", "btn_SAVE"},
                                          ViewOptionCase{"chk_AffListeImprimantes",
                                                         "ListBox_PRINTERS"},
-                                         ViewOptionCase{"chk_AffRegEx", "PageControl_RegExpr"}));
+                                         ViewOptionCase{"chk_AffRegEx", "PageControl_RegExpr"}),
+                         [](const testing::TestParamInfo<ViewOptionCase>& testCase) {
+                             return caseName({QLatin1String(testCase.param.option),
+                                              QLatin1String(testCase.param.widget)});
+                         });
 
 TEST_F(MainWindowTest, HidingTheCommandButtonsHidesBothLists) {
     start();

@@ -15,6 +15,9 @@ enum class Keyword {
     LevelText,
     Pn,
     PnTextAfter,
+    UnicodePair,
+    UnicodeText,
+    FieldInstruction,
     Skipped,
     // document
     AnsiCodePage,
@@ -70,6 +73,7 @@ enum class Keyword {
     Binary,
     Character,
     FootnoteMark,
+    Field,
 };
 
 // The destinations come first in Keyword.

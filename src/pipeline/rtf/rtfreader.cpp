@@ -4,6 +4,7 @@
 #include "codepages.h"
 #include "rtfkeywords.h"
 #include "rtftokenizer.h"
+#include "symbolfield.h"
 
 #include <QHash>
 #include <QList>
@@ -11,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -35,6 +37,8 @@ enum class Destination : std::uint8_t {
     ListOverrideTable,
     Pn,
     PnTextAfter,
+    UnicodePair, ///< `\upr`: its own text is the ANSI stand-in for its `\ud` group
+    FieldInstruction,
 };
 
 struct CharState {
@@ -57,6 +61,7 @@ struct ParagraphState {
 
 struct GroupState {
     Destination destination = Destination::Text;
+    Destination outsideUnicodePair = Destination::Text; ///< what a `\ud` group reads as
     CharState chars;
     ParagraphState paragraph;
     int unicodeSkip = 1;
@@ -66,6 +71,13 @@ struct FontEntry {
     QString name;
     int charset = -1; ///< -1: none given
     int codePage = 0; ///< 0: the document's
+};
+
+// A `\field` group being read.
+struct OpenField {
+    std::size_t depth = 0; ///< of its group
+    int start = 0;         ///< where its result begins in the document
+    std::optional<SymbolField> symbol;
 };
 
 struct ListLevelFormat {
@@ -93,6 +105,8 @@ private:
     bool characterWord(Keyword keyword, const Token& token);
     bool paragraphWord(Keyword keyword, const Token& token);
     void controlSymbol(char symbol);
+    void openField();
+    void closeField();
     void textBytes(QByteArrayView bytes);
     bool consumeUnicodeSkip(qsizetype& count);
 
@@ -115,6 +129,7 @@ private:
     bool starPending_ = false;
     int unicodeSkipRemaining_ = 0;
     int footnotes_ = 0;
+    std::vector<OpenField> fields_;
 
     int documentCodePage_ = 1252;
     int defaultFont_ = 0;
@@ -201,6 +216,8 @@ void Reader::closeGroup() {
     unicodeSkipRemaining_ = 0;
     starPending_ = false;
     flushText();
+    if (!fields_.empty() && fields_.back().depth == stack_.size())
+        closeField();
     const GroupState closed = stack_.back();
     stack_.pop_back();
     switch (closed.destination) {
@@ -218,6 +235,10 @@ void Reader::closeGroup() {
                 : text.endsWith(");") || text.endsWith(')') ? NumberingStyle::Parenthesis
                                                             : NumberingStyle::Plain;
         }
+        break;
+    case Destination::FieldInstruction:
+        if (state().destination != Destination::FieldInstruction && !fields_.empty())
+            fields_.back().symbol = parseSymbolField(decoder(codePage()).decode(groupTextBytes_));
         break;
     case Destination::PnTextAfter: {
         const QByteArray text = groupTextBytes_.trimmed();
@@ -279,6 +300,11 @@ void Reader::controlWord(const Token& token) {
             appendCharacter(u'\t');
         return;
     }
+    if (keyword == Keyword::Field) {
+        if (destination == Destination::Text)
+            openField();
+        return;
+    }
     if (keyword == Keyword::FootnoteMark) {
         // The notes themselves are skipped; their number stays where the text refers to it.
         if (destination == Destination::Text) {
@@ -295,6 +321,12 @@ void Reader::destinationWord(Keyword keyword) {
     GroupState& group = state();
     if (group.destination == Destination::Skip)
         return;
+    if (group.destination == Destination::UnicodePair) {
+        // A Unicode-aware reader takes the `\ud` part and skips the ANSI one.
+        group.destination =
+            keyword == Keyword::UnicodeText ? group.outsideUnicodePair : Destination::Skip;
+        return;
+    }
     switch (keyword) {
     case Keyword::FontTable:
         group.destination = Destination::FontTable;
@@ -323,6 +355,14 @@ void Reader::destinationWord(Keyword keyword) {
     case Keyword::PnTextAfter:
         group.destination = Destination::PnTextAfter;
         groupTextBytes_.clear();
+        break;
+    case Keyword::FieldInstruction:
+        group.destination = Destination::FieldInstruction;
+        groupTextBytes_.clear();
+        break;
+    case Keyword::UnicodePair:
+        group.outsideUnicodePair = group.destination;
+        group.destination = Destination::UnicodePair;
         break;
     default:
         group.destination = Destination::Skip;
@@ -545,6 +585,31 @@ void Reader::controlSymbol(char symbol) {
     }
 }
 
+void Reader::openField() {
+    flushText();
+    if (!fields_.empty() && fields_.back().depth == stack_.size())
+        fields_.pop_back(); // a second \field in the same group starts it again
+    fields_.push_back({stack_.size(), builder_.cursor().position(), std::nullopt});
+}
+
+// Word leaves the result of a SYMBOL field empty at times and draws the character from the
+// instruction; so do we, in the field group's formatting.
+void Reader::closeField() {
+    const OpenField field = fields_.back();
+    fields_.pop_back();
+    if (!field.symbol || builder_.cursor().position() != field.start)
+        return;
+    CharAttributes attributes = charAttributes();
+    if (!field.symbol->font.isEmpty())
+        attributes.name = field.symbol->font;
+    if (field.symbol->points > 0)
+        attributes.size = field.symbol->points;
+    char32_t code = field.symbol->code;
+    if (attributes.name == symbolFontName && code <= 0xFFFF)
+        code = symbolToUnicode(static_cast<char16_t>(code));
+    builder_.insertText(QString::fromUcs4(&code, 1), attributes);
+}
+
 void Reader::textBytes(QByteArrayView bytes) {
     if (bytes.isEmpty())
         return;
@@ -575,6 +640,7 @@ void Reader::textBytes(QByteArrayView bytes) {
         break;
     case Destination::LevelText:
     case Destination::PnTextAfter:
+    case Destination::FieldInstruction:
         groupTextBytes_.append(bytes);
         break;
     default:

@@ -2,8 +2,18 @@
 
 namespace tavelorn {
 
-SystemClock::SystemClock()
-    : locale_(QLocale::system())
+namespace {
+
+// A system that names no locale (a container, a service account, a fresh install) would give
+// English formats; the program speaks French, so its dates and times do too.
+QLocale userLocale(const QLocale& system) {
+    return system.language() == QLocale::C ? QLocale(QLocale::French, QLocale::France) : system;
+}
+
+} // namespace
+
+SystemClock::SystemClock(const QLocale& system)
+    : locale_(userLocale(system))
     , longTimeFormat_(locale_.timeFormat(QLocale::LongFormat).remove(u't').trimmed())
     , collator_(locale_) {
     collator_.setCaseSensitivity(Qt::CaseInsensitive);

@@ -3,13 +3,15 @@
 #include "platform/clock.h"
 
 #include <QCollator>
+#include <QLocale>
 
 namespace tavelorn {
 
 /// The computer's clock, and the user's date and time formats and collation.
 class SystemClock : public Clock {
 public:
-    SystemClock();
+    /// A system locale that names no language (C, POSIX) is taken as French.
+    explicit SystemClock(const QLocale& system = QLocale::system());
 
     QDateTime now() const override;
     QString shortDate(const QDate& date) const override;

@@ -104,6 +104,34 @@ TEST(RtfReader, ReadsTheTextOfEachConstruct) {
         {"fields keep their result",
          "{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}} here}",
          "see link here"},
+        {"unicode pair: the unicode text, not the ansi one",
+         "{\\rtf1 [{\\upr{G}{\\*\\ud{\\u915 G}}}]}", "[Γ]"},
+        {"unicode pair: the unicode font table",
+         "{\\rtf1{\\upr{\\fonttbl{\\f0\\fcharset0 A;}{\\f1 B;}}"
+         "{\\*\\ud{\\fonttbl{\\f0\\fcharset204 A;}}}}\\f0\\'e9\\f1\\'e9}",
+         "йй"},
+        {"unicode pair without a unicode part", "{\\rtf1 a{\\upr{x\\par}}b}", "ab"},
+        {"unicode text outside a pair is skipped", "{\\rtf1 a{\\*\\ud b}c}", "ac"},
+        {"symbol field with an empty result",
+         "{\\rtf1 a{\\field{\\*\\fldinst SYMBOL 74 \\\\f \"Wingdings\" \\\\s 12}{\\fldrslt }}b}",
+         "aJb"},
+        {"symbol field of the Symbol font",
+         "{\\rtf1{\\field{\\*\\fldinst {\\f0 SYMBOL 183 \\\\f \"Symbol\" \\\\s 10}}"
+         "{\\fldrslt {\\f0 }}}}",
+         "•"},
+        {"symbol field in the current Symbol font",
+         "{\\rtf1{\\fonttbl{\\f1\\fcharset2 Symbol;}}\\f1{\\field{\\*\\fldinst SYMBOL 97}}}", "α"},
+        {"symbol field by hexadecimal code",
+         "{\\rtf1{\\field{\\*\\fldinst SYMBOL 0x20AC \\\\u}{\\fldrslt}}}", "€"},
+        {"symbol field keeps its result",
+         "{\\rtf1{\\field{\\*\\fldinst SYMBOL 74 \\\\f \"Wingdings\"}{\\fldrslt x}}}", "x"},
+        {"other fields with an empty result stay empty",
+         "{\\rtf1 a{\\field{\\*\\fldinst PAGE}{\\fldrslt }}b}", "ab"},
+        {"symbol fields without a character",
+         "{\\rtf1{\\field{\\*\\fldinst SYMBOL}}{\\field{\\*\\fldinst SYMBOL x}}"
+         "{\\field{\\*\\fldinst SYMBOL 99999999999}}{\\field{\\*\\fldinst SYMBOL 55296}}"
+         "{\\field{\\*\\fldinst SYMBOL 0}}{\\*\\fldinst SYMBOL 65}}",
+         ""},
         {"table cells in reading order",
          "{\\rtf1 \\trowd\\cellx100\\cellx200 \\pard\\intbl A\\cell B\\cell\\row "
          "\\trowd\\pard\\intbl C\\cell D\\cell\\row\\pard after}",
@@ -169,6 +197,20 @@ TEST(RtfReader, CarriesCharacterAttributes) {
     EXPECT_EQ(reset.name, QStringLiteral("Arial"));
     EXPECT_EQ(reset.size, 12);
     EXPECT_EQ(attributesOf(document, QStringLiteral("half")).size, 9.5);
+}
+
+TEST(RtfReader, ShowsASymbolFieldInItsFontAndSize) {
+    QTextDocument document;
+    read("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 a"
+         "{\\field{\\*\\fldinst SYMBOL 74 \\\\f \"Wingdings\" \\\\s 12}{\\fldrslt }}"
+         "{\\field{\\*\\fldinst SYMBOL 75}{\\fldrslt }}}",
+         document);
+    const CharAttributes wingdings = attributesOf(document, QStringLiteral("J"));
+    EXPECT_EQ(wingdings.name, QStringLiteral("Wingdings"));
+    EXPECT_EQ(wingdings.size, 12);
+    const CharAttributes current = attributesOf(document, QStringLiteral("K"));
+    EXPECT_EQ(current.name, QStringLiteral("Arial"));
+    EXPECT_EQ(current.size, 10);
 }
 
 TEST(RtfReader, ColourIndexOutsideTheTableIsAutomatic) {
