@@ -14,7 +14,10 @@ public:
     QString longTime(const QTime& time) const override {
         return time.toString(QStringLiteral("HH:mm:ss"));
     }
-    int compare(const QString& a, const QString& b) const override { return a.compare(b); }
+    int compare(const QString& a, const QString& b) const override {
+        return a.compare(b, Qt::CaseInsensitive);
+    }
+    int compareWithCase(const QString& a, const QString& b) const override { return a.compare(b); }
 };
 
 } // namespace tavelorn::bench

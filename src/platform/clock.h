@@ -13,8 +13,10 @@ public:
     virtual QDateTime now() const = 0;
     virtual QString shortDate(const QDate& date) const = 0;
     virtual QString longTime(const QTime& time) const = 0;
-    /// Compares two texts in the user's collation: negative, zero or positive.
+    /// Compares two texts in the user's collation, ignoring case: negative, zero or positive.
     virtual int compare(const QString& a, const QString& b) const = 0;
+    /// The same, where letters that differ only in case are different.
+    virtual int compareWithCase(const QString& a, const QString& b) const = 0;
 };
 
 } // namespace tavelorn

@@ -4,16 +4,19 @@
 #include "app/composer.h"
 #include "app/configuration.h"
 #include "app/workspace.h"
+#include "configurationpage.h"
 #include "documenteditor.h"
 #include "editingcommands.h"
 #include "editpage.h"
 #include "formattoolbar.h"
+#include "listordering.h"
 #include "output/designatedprinters.h"
 #include "output/printcommands.h"
 #include "pagecontrol.h"
 #include "platform/dialogs.h"
 #include "platform/printers.h"
 #include "previewpage.h"
+#include "rulecapture.h"
 #include "textcontrolcommands.h"
 #include "windowlifecycle.h"
 #include "windowmenus.h"
@@ -50,30 +53,15 @@ const char* const awaitingCommands[] = {"DoEmail",
                                         "commandLineExample",
                                         "about",
                                         "copyAll",
-                                        "titleFromLine",
-                                        "titleFromText",
-                                        "FMT_InserePARA",
-                                        "styleTitle",
-                                        "styleSubtitle",
-                                        "styleHighlight",
-                                        "deleteWholeLine",
-                                        "deleteLineStarting",
-                                        "deleteLineContaining",
-                                        "deleteLineEnding",
-                                        "deleteTaggedKeepTags",
-                                        "deleteTaggedWithTags",
-                                        "replaceExpression",
                                         "editHeaderInWordProcessor",
                                         "reloadHeader",
                                         "HEAD_SAVE",
-                                        "replaceTitle",
                                         "editBodyInWordProcessor",
                                         "reloadBody",
                                         "BODY_SAVE",
                                         "addRecipient",
                                         "changeRecipient",
-                                        "removeRecipient",
-                                        "sortList"};
+                                        "removeRecipient"};
 
 } // namespace
 
@@ -100,6 +88,7 @@ void CommandWiring::connectCommands() {
     onCommand("showEditPage",
               [this] { parts_.pages.showByCommand(parts_.pages.indexOf(&parts_.edit)); });
     connectPrinting();
+    connectCapture();
     onCommand("quit", [this] { parts_.window.close(); });
     onCommand("INI_GET", [this] {
         parts_.configuration.INI_GET(parts_.ports.printers);
@@ -171,6 +160,40 @@ void CommandWiring::connectPrinting() {
     QObject::connect(
         parts_.preview.ListBox_EMAIL, &QListWidget::itemClicked, &parts_.window,
         [this, &printing] { parts_.run([&printing] { printing.selectListedPrinter(); }); });
+}
+
+void CommandWiring::connectCapture() {
+    const std::pair<const char*, LineCapture> lineCaptures[] = {
+        {"titleFromLine", LineCapture::TitleLine},
+        {"FMT_InserePARA", LineCapture::Paragraph},
+        {"styleTitle", LineCapture::TitleStyle},
+        {"styleSubtitle", LineCapture::SubtitleStyle},
+        {"styleHighlight", LineCapture::Highlight},
+        {"deleteWholeLine", LineCapture::DeleteLine},
+        {"deleteLineStarting", LineCapture::DeleteLineStarting},
+        {"deleteLineContaining", LineCapture::DeleteLineContaining},
+        {"deleteLineEnding", LineCapture::DeleteLineEnding}};
+    RuleCapture& capture = parts_.capture;
+    for (const auto& [key, line] : lineCaptures)
+        onCaptured(key, [&capture, line = line] { capture.captureLine(line); });
+    onCaptured("titleFromText", [&capture] { capture.captureTitleExpression(); });
+    onCaptured("replaceExpression", [&capture] { capture.captureReplacement(); });
+    onCaptured("deleteTaggedKeepTags", [&capture] { capture.captureTagPair(true); });
+    onCaptured("deleteTaggedWithTags", [&capture] { capture.captureTagPair(false); });
+    onCaptured("replaceTitle", [&capture] { capture.replaceTitleFromBody(); });
+    onCommand("sortList", [this] {
+        if (sortFocusedList(QApplication::focusWidget(), parts_.workspace, parts_.ports.clock))
+            parts_.configurationPage.showWorkspace();
+    });
+}
+
+void CommandWiring::onCaptured(const char* key, std::function<void()> command) {
+    // The new rule shows on the configuration pages, and the title it gave in its box.
+    onCommand(key, [this, command = std::move(command)] {
+        command();
+        display_.showTitle();
+        parts_.configurationPage.showWorkspace();
+    });
 }
 
 void CommandWiring::connectTextCommands() {

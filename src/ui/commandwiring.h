@@ -18,6 +18,9 @@ private:
     void onCommand(const char* key, std::function<void()> command);
     void connectCommands();
     void connectPrinting();
+    void connectCapture();
+    /// A capture command, after which the window shows the rule lists and the title again.
+    void onCaptured(const char* key, std::function<void()> command);
     void connectTextCommands();
     void connectProcessingOptions();
     void connectEditing();

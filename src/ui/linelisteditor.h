@@ -17,6 +17,8 @@ public:
 
     /// Shows the list's entries again, without writing them back.
     void showList();
+    /// The list edited, or null.
+    LineList* list() const { return list_(); }
 
     /// The text that shows these entries: a final empty entry gets a line end of its own.
     static QString textOf(const QStringList& entries);

@@ -71,14 +71,20 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
     designatedPrinters_ = std::make_unique<DesignatedPrinters>(workspace_, *printing_, *composer_,
                                                                *view_, ports_.dialogs);
     composer_->setDirectPrint([this] { printing_->DoPrint(); });
+    capture_ = std::make_unique<RuleCapture>(workspace_, *composer_, ports_.dialogs, [this] {
+        workspace_.switches[QStringLiteral("chk_AffStayOnTop")].checked = false;
+        viewOptions_->apply(QStringLiteral("chk_AffStayOnTop"));
+        display_->showOptions();
+    });
     QList<QAction*> ownKeys;
     for (QAction* action : actions_.findChildren<QAction*>())
         ownKeys << action;
     keys_ = std::make_unique<KeyLookup>(*menuBar(), ownKeys);
 
-    parts_ = std::make_unique<WindowParts>(WindowParts{
-        *this, workspace_, ports_, configuration_, actions_, *PageControl1_, *previewPage_,
-        *editPage_, *configurationPage_, *composer_, *editing_, *printing_, *designatedPrinters_});
+    parts_ = std::make_unique<WindowParts>(
+        WindowParts{*this, workspace_, ports_, configuration_, actions_, *PageControl1_,
+                    *previewPage_, *editPage_, *configurationPage_, *composer_, *editing_,
+                    *printing_, *designatedPrinters_, *capture_});
     display_ = std::make_unique<WorkspaceDisplay>(*parts_);
     viewOptions_ = std::make_unique<ViewOptions>(*parts_);
     lifecycle_ =

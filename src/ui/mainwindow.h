@@ -7,6 +7,7 @@
 #include "keylookup.h"
 #include "output/designatedprinters.h"
 #include "output/printcommands.h"
+#include "rulecapture.h"
 #include "windowmenus.h"
 #include "windowparts.h"
 #include "windowview.h"
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<EditingCommands> editing_;
     std::unique_ptr<PrintCommands> printing_;
     std::unique_ptr<DesignatedPrinters> designatedPrinters_;
+    std::unique_ptr<RuleCapture> capture_;
     std::unique_ptr<KeyLookup> keys_;
     std::unique_ptr<WindowParts> parts_;
     std::unique_ptr<WorkspaceDisplay> display_;

@@ -19,6 +19,8 @@ public:
 
     /// Shows the list's rows again, without writing them back.
     void showList();
+    /// The list edited, or null.
+    PairList* list() const { return list_(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -20,6 +20,7 @@ class EditingCommands;
 class PageControl;
 class PreviewPage;
 class PrintCommands;
+class RuleCapture;
 class Printers;
 class Shell;
 class Workspace;
@@ -48,6 +49,7 @@ struct WindowParts {
     EditingCommands& editing;
     PrintCommands& printing;
     DesignatedPrinters& designatedPrinters;
+    RuleCapture& capture;
 
     /// Runs a command; an error ends it and is shown, and the program goes on.
     void run(const std::function<void()>& command) const;

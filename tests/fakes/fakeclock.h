@@ -17,6 +17,11 @@ public:
     int compare(const QString& a, const QString& b) const override {
         return a.compare(b, Qt::CaseInsensitive);
     }
+    /// Small letters before capitals, as a French collation puts them.
+    int compareWithCase(const QString& a, const QString& b) const override {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded : -a.compare(b);
+    }
 
     QDateTime time{QDate(2026, 12, 12), QTime(9, 30, 0)};
 };

@@ -23,7 +23,9 @@ public:
         messages.push_back({MessageKind::Plain, caption, text});
         return next<Answer>(answers, Answer::Cancel);
     }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override {
+    std::optional<QString> input(const QString& caption, const QString& prompt,
+                                 const QString& value) override {
+        inputsShown.push_back({caption, prompt, value});
         return next<std::optional<QString>>(inputs, std::nullopt);
     }
     std::optional<CharAttributes> chooseFont(const CharAttributes& current) override {
@@ -45,7 +47,14 @@ public:
     std::deque<std::optional<QColor>> colors;
     std::deque<std::optional<QString>> fileNames;
 
+    struct Input {
+        QString caption;
+        QString prompt;
+        QString value;
+    };
+
     std::vector<Message> messages;
+    std::vector<Input> inputsShown;
     std::vector<CharAttributes> fontsShown;
     std::vector<QColor> colorsShown;
 

@@ -9,6 +9,7 @@
 #include "ui/documenteditor.h"
 #include "ui/editpage.h"
 #include "ui/formattoolbar.h"
+#include "ui/linelisteditor.h"
 #include "ui/mainwindow.h"
 #include "ui/pagecontrol.h"
 #include "ui/previewpage.h"
@@ -736,6 +737,40 @@ TEST_F(MainWindowTest, DirectPrintingPrintsTheResultReadAtStartOnceComposed) {
     EXPECT_TRUE(printers.jobs[1].text.contains(QStringLiteral("HEMATOLOGIE")));
     window->tick();
     EXPECT_EQ(printers.jobs.size(), 2u) << "a full body is not read again";
+}
+
+TEST_F(MainWindowTest, ACaptureKeyOnThePreviewsSelectionMakesARuleAndComposes) {
+    start();
+    RichDocument& composed = workspace->RTF;
+    const int at =
+        static_cast<int>(composed.document().toPlainText().indexOf("Conclusion : normal"));
+    ASSERT_GE(at, 0);
+    composed.SetSelStart(at);
+    composed.SetSelLength(19);
+    preview().setFocus();
+    press(&preview(), Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(workspace->lineLists["MEMO_LIGNE_SUPPR"].lines.last(), "Conclusion : normal");
+    EXPECT_FALSE(composed.Text().contains("Conclusion : normal")) << "composed again";
+    auto* editor = window->findChild<LineListEditor*>("MEMO_LIGNE_SUPPR");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->toPlainText().contains("Conclusion : normal")) << "the page shows the rule";
+
+    composed.SetSelLength(0);
+    press(&preview(), Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_FALSE(dialogs.messages.empty());
+    EXPECT_EQ(dialogs.messages.back().text, "Vous devez d'abord sélectionner une LIGNE");
+}
+
+TEST_F(MainWindowTest, OrdonnerSortsTheListThatHasTheFocus) {
+    start();
+    window->pages().showByCommand(2);
+    auto* editor = window->findChild<LineListEditor*>("MEMO_LIGNE_SUPPR");
+    ASSERT_NE(editor, nullptr);
+    editor->setPlainText("b\na\nb\n\nA");
+    editor->setFocus();
+    action("sortList")->trigger();
+    EXPECT_EQ(workspace->lineLists["MEMO_LIGNE_SUPPR"].lines, (QStringList{"a", "A", "b"}));
+    EXPECT_EQ(editor->toPlainText(), "a\nA\nb");
 }
 
 } // namespace

@@ -15,8 +15,10 @@ QLocale userLocale(const QLocale& system) {
 SystemClock::SystemClock(const QLocale& system)
     : locale_(userLocale(system))
     , longTimeFormat_(locale_.timeFormat(QLocale::LongFormat).remove(u't').trimmed())
-    , collator_(locale_) {
+    , collator_(locale_)
+    , collatorWithCase_(locale_) {
     collator_.setCaseSensitivity(Qt::CaseInsensitive);
+    collatorWithCase_.setCaseSensitivity(Qt::CaseSensitive);
 }
 
 QDateTime SystemClock::now() const {
@@ -33,6 +35,10 @@ QString SystemClock::longTime(const QTime& time) const {
 
 int SystemClock::compare(const QString& a, const QString& b) const {
     return collator_.compare(a, b);
+}
+
+int SystemClock::compareWithCase(const QString& a, const QString& b) const {
+    return collatorWithCase_.compare(a, b);
 }
 
 } // namespace tavelorn

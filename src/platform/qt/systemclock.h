@@ -18,11 +18,13 @@ public:
     /// Hours, minutes and seconds as the user writes them, without a time zone.
     QString longTime(const QTime& time) const override;
     int compare(const QString& a, const QString& b) const override;
+    int compareWithCase(const QString& a, const QString& b) const override;
 
 private:
     QLocale locale_;
     QString longTimeFormat_;
     QCollator collator_;
+    QCollator collatorWithCase_;
 };
 
 } // namespace tavelorn
