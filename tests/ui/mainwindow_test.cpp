@@ -652,6 +652,20 @@ TEST_F(MainWindowTest, HoldingCtrlEnterPrintsOnce) {
     EXPECT_EQ(prints.count(), 1);
 }
 
+TEST_F(MainWindowTest, CtrlEnterPrintsWhenCtrlComesUpBeforeReturn) {
+    start();
+    QSignalSpy prints(action("DoPrint"), &QAction::triggered);
+    const QString previewText = workspace->RTF.Text();
+    preview().setFocus();
+    // As an X server reports a press of Ctrl+Return let go in the order it was pressed.
+    QTest::keyPress(&preview(), Qt::Key_Control);
+    QTest::keyPress(&preview(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyRelease(&preview(), Qt::Key_Control);
+    QTest::keyRelease(&preview(), Qt::Key_Return);
+    EXPECT_EQ(prints.count(), 1);
+    EXPECT_EQ(workspace->RTF.Text(), previewText);
+}
+
 TEST_F(MainWindowTest, EnterDoesNotPressAHiddenPrintButton) {
     start();
     QSignalSpy prints(action("DoPrint"), &QAction::triggered);
