@@ -30,6 +30,12 @@ DocumentEditor::DocumentEditor(RichDocument& document, QWidget* parent)
             &QTextEdit::ensureCursorVisible);
 }
 
+void DocumentEditor::setLinesUnwrapped() {
+    // Not QTextEdit's own NoWrap: it lays the document out in a width that a change of
+    // alignment does not renew, so that a line centred or aligned right stays on the left.
+    setWordWrapMode(QTextOption::NoWrap);
+}
+
 void DocumentEditor::focusInEvent(QFocusEvent* event) {
     QTextEdit::focusInEvent(event);
     Q_EMIT entered();

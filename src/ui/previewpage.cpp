@@ -74,7 +74,7 @@ PreviewPage::PreviewPage(Workspace& workspace, const CommandActions& actions,
     captionpanel_RTF->setObjectName(QStringLiteral("captionpanel_RTF"));
     RTF = new DocumentEditor(workspace.RTF, captionpanel_RTF);
     RTF->setObjectName(QStringLiteral("RTF"));
-    RTF->setLineWrapMode(QTextEdit::NoWrap);
+    RTF->setLinesUnwrapped();
     setContextMenu(RTF, menus.Popup_TEXTE);
     captionpanel_RTF->content()->addWidget(RTF);
     connect(captionpanel_RTF, &CaptionPanel::barButtonClicked, menus.Popup_TEXTE,

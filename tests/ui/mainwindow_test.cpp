@@ -28,6 +28,8 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -161,6 +163,39 @@ TEST_F(MainWindowTest, AltCCentresAndLeavesTheCommandButtonsAlone) {
     EXPECT_EQ(workspace->RTF_HEAD.Paragraph().Alignment(), Alignment::Center);
     EXPECT_TRUE(workspace->switches[QStringLiteral("chk_AffCommandes")].checked);
     EXPECT_FALSE(window->previewPage().panel_btn->isHidden());
+}
+
+// Where the first character of the line holding `text` is drawn, from the left of the page.
+qreal drawnAt(const RichDocument& document, const QString& text) {
+    for (QTextBlock block = document.document().begin(); block.isValid(); block = block.next()) {
+        if (block.text().contains(text) && block.layout()->lineCount() > 0)
+            return block.layout()->lineAt(0).cursorToX(0);
+    }
+    return -1;
+}
+
+TEST_F(MainWindowTest, AnAlignedBodyLineShowsAlignedAndTheCompositionKeepsIt) {
+    const std::pair<Qt::Key, Alignment> keys[] = {{Qt::Key_C, Alignment::Center},
+                                                  {Qt::Key_D, Alignment::Right}};
+    for (const auto& [key, alignment] : keys) {
+        SCOPED_TRACE(static_cast<int>(alignment));
+        start();
+        window->pages().showByCommand(1);
+        const QString line = QStringLiteral("Cellularit");
+        RichDocument& document = workspace->RTF_BODY;
+        document.SetSelStart(document.FindText(line, 0, document.TextLength()));
+        press(&body(), key, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(document.Paragraph().Alignment(), alignment);
+        EXPECT_GT(drawnAt(document, line), body().viewport()->width() / 4);
+
+        press(&body(), Qt::Key_F5);
+        QCoreApplication::processEvents();
+        RichDocument& composed = workspace->RTF;
+        composed.SetSelStart(composed.FindText(line, 0, composed.TextLength()));
+        EXPECT_EQ(composed.Paragraph().Alignment(), alignment);
+        EXPECT_GT(drawnAt(composed, line), preview().viewport()->width() / 4);
+    }
 }
 
 TEST_F(MainWindowTest, EscapeShowsTheEditPageEmptiesTheBodyAndTheTimerRefillsIt) {
