@@ -198,6 +198,27 @@ TEST_F(MainWindowTest, AnAlignedBodyLineShowsAlignedAndTheCompositionKeepsIt) {
     }
 }
 
+TEST_F(MainWindowTest, CtrlZRightAfterACompositionLeavesThePreviewWhole) {
+    start();
+    const QString composed = workspace->RTF.Text();
+    press(&preview(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(workspace->RTF.Text(), composed);
+    press(&preview(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(workspace->RTF.Text(), composed);
+
+    // Only what the user typed since is undone.
+    window->pages().showByCommand(1);
+    const QString before = workspace->RTF_BODY.Text();
+    body().setFocus();
+    workspace->RTF_BODY.SetSelStart(0);
+    QTest::keyClicks(&body(), QStringLiteral("Vu "));
+    ASSERT_NE(workspace->RTF_BODY.Text(), before);
+    press(&body(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(workspace->RTF_BODY.Text(), before);
+    press(&body(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(workspace->RTF_BODY.Text(), before);
+}
+
 TEST_F(MainWindowTest, EscapeShowsTheEditPageEmptiesTheBodyAndTheTimerRefillsIt) {
     start();
     window->pages().showByCommand(2);
