@@ -647,6 +647,30 @@ TEST_F(MainWindowTest, TheBaseFontGoesToBothEditorsAndTheTrackersFollow) {
     EXPECT_EQ(workspace->RTF_HEAD.Font().size, 14);
 }
 
+TEST_F(MainWindowTest, ATrackerShowsItsEditorsPlainTextAtTheNewSizeAtOnce) {
+    start(QString());
+    window->pages().showByCommand(1);
+    const std::pair<QSlider*, RichDocument*> trackers[] = {
+        {window->editPage().JvTracker1, &workspace->RTF_HEAD},
+        {window->editPage().JvTracker2, &workspace->RTF_BODY}};
+    for (const auto& [tracker, document] : trackers) {
+        SCOPED_TRACE(tracker->objectName().toStdString());
+        QCoreApplication::processEvents();
+        const QTextLayout* firstLine = document->document().begin().layout();
+        const qreal heightBefore = firstLine->lineAt(0).height();
+        tracker->setValue(tracker->minimum());
+        tracker->triggerAction(QAbstractSlider::SliderToMaximum);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(document->Font().size, tracker->maximum());
+        document->SetSelStart(1);
+        EXPECT_EQ(document->SelAttributes().Size(), tracker->maximum());
+        EXPECT_GT(firstLine->lineAt(0).height(), heightBefore);
+    }
+    // The editors' own font is not the documents' base font.
+    body().setFont(QFont(QStringLiteral("Courier New"), 20));
+    EXPECT_EQ(workspace->RTF_BODY.document().defaultFont().pointSize(), 18);
+}
+
 TEST_F(MainWindowTest, RulesAndHeaderEditedByHandAreThereAtTheNextStart) {
     start(QString());
     window->pages().showByCommand(2);
