@@ -9,11 +9,14 @@
 
 #include <QCursor>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace tavelorn {
@@ -44,6 +47,20 @@ protected:
             return;
         }
         QPushButton::mousePressEvent(event);
+    }
+};
+
+/// Items shown whole in a tooltip, for a list too narrow for its longest ones.
+class WholeItemTips : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QToolTip::showText(event->globalPos(), index.data().toString(), view);
+        return true;
     }
 };
 
@@ -163,6 +180,9 @@ QWidget* PreviewPage::buildCommandPanel(const CommandActions& actions, const Con
     tooltipColours.setColor(QPalette::Base, tooltipColours.color(QPalette::ToolTipBase));
     tooltipColours.setColor(QPalette::Text, tooltipColours.color(QPalette::ToolTipText));
     ListBox_EMAIL->setPalette(tooltipColours);
+    ListBox_EMAIL->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox_EMAIL->setTextElideMode(Qt::ElideRight);
+    ListBox_EMAIL->setItemDelegate(new WholeItemTips(ListBox_EMAIL));
     setContextMenu(ListBox_EMAIL, menus.Popup_EMAIL);
     layout->addWidget(ListBox_EMAIL, 1);
 

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,6 +32,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace tavelorn {
@@ -669,6 +671,46 @@ TEST_F(MainWindowTest, ATrackerShowsItsEditorsPlainTextAtTheNewSizeAtOnce) {
     // The editors' own font is not the documents' base font.
     body().setFont(QFont(QStringLiteral("Courier New"), 20));
     EXPECT_EQ(workspace->RTF_BODY.document().defaultFont().pointSize(), 18);
+}
+
+TEST_F(MainWindowTest, EachPageTabHasItsIconOnTheLeft) {
+    start();
+    PageControl& pages = window->pages();
+    EXPECT_EQ(pages.tabPosition(), QTabWidget::West);
+    ASSERT_EQ(pages.count(), 3);
+    for (int tab = 0; tab < pages.count(); ++tab)
+        EXPECT_FALSE(pages.tabIcon(tab).isNull()) << pages.tabText(tab).toStdString();
+}
+
+TEST_F(MainWindowTest, TheColourPaletteNamesItsColoursInFrench) {
+    start(QString());
+    window->pages().showByCommand(1);
+    workspace->RTF_BODY.SelectAll();
+    QMenu* palette = window->editPage().ToolBar1->ColorText->menu();
+    ASSERT_NE(palette, nullptr);
+    QAction* red = nullptr;
+    for (QAction* entry : palette->actions()) {
+        EXPECT_FALSE(entry->text().startsWith(u'#')) << entry->text().toStdString();
+        if (entry->text() == QStringLiteral("Rouge"))
+            red = entry;
+    }
+    ASSERT_NE(red, nullptr);
+    red->trigger();
+    EXPECT_EQ(workspace->RTF_BODY.SelAttributes().Color(), QColor(255, 0, 0));
+}
+
+TEST_F(MainWindowTest, TheRecipientListShowsALongAddressWholeInATooltip) {
+    start();
+    QListWidget* recipients = window->previewPage().ListBox_EMAIL;
+    recipients->clear();
+    const QString address = QStringLiteral("secretariat@cabinet.exemple-de-radiologie.fr");
+    recipients->addItem(address);
+    EXPECT_EQ(recipients->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    const QPoint where = recipients->visualItemRect(recipients->item(0)).center();
+    QHelpEvent tip(QEvent::ToolTip, where, recipients->viewport()->mapToGlobal(where));
+    QApplication::sendEvent(recipients->viewport(), &tip);
+    EXPECT_EQ(QToolTip::text(), address);
+    QToolTip::hideText();
 }
 
 TEST_F(MainWindowTest, RulesAndHeaderEditedByHandAreThereAtTheNextStart) {
