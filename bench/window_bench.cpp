@@ -1,6 +1,7 @@
 // The main window: from its creation to the composed document on screen (the start-up a
 // practice waits for at every result), and a composition with the editors showing the
-// documents, for generated reports of 200, 2,000 and 20,000 lines.
+// documents, for generated reports of 200, 2,000 and 20,000 lines. The soak composes a
+// 2,000-line report a hundred times and fails when the resident memory keeps growing.
 #include "app/headlessports.h"
 #include "app/workspace.h"
 #include "fixedclock.h"
@@ -13,7 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <optional>
+#include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace tavelorn {
 
@@ -124,8 +131,76 @@ void BM_WindowCompose(benchmark::State& state) {
     state.counters["lines"] = lines;
 }
 
+// The resident memory in megabytes, where the system tells it, once the allocator has given
+// back what it holds unused: otherwise the figure swings by tens of megabytes from one
+// composition to the next.
+std::optional<double> residentMegabytes() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return std::nullopt;
+}
+
+// Compositions are repeated all day on the same results: the memory must not grow with them.
+// It swings by some ten megabytes over forty compositions as Qt's caches fill and are emptied;
+// a leak raises the lowest figures, so the lowest of the first and of the last forty compare.
+void BM_WindowComposeSoak(benchmark::State& state) {
+    constexpr int compositions = 100;
+    constexpr int window = 40;
+    constexpr double allowedGrowth = 4; // megabytes
+    Desktop desktop(QString{});
+    Workspace workspace;
+    bench::addPracticeRules(workspace);
+    MainWindow shown(workspace, desktop.locations(),
+                     {desktop.clipboard, desktop.dialogs, desktop.printers, desktop.clock},
+                     QStringLiteral("NOM=DUPONT;PRENOM=Jeanne;DDN=01/02/1960"));
+    shown.show();
+    QAction* compose = shown.commands()[QStringLiteral("DoCompose")];
+    workspace.RTF_BODY.SetText(bench::practiceReport(2000));
+    std::vector<double> resident;
+    for (auto _ : state) {
+        for (int run = 0; run < compositions; ++run) {
+            compose->trigger();
+            QApplication::processEvents(); // the editors lay the documents out
+            const std::optional<double> megabytes = residentMegabytes();
+            if (!megabytes) {
+                state.SkipWithError("the system does not tell the resident memory");
+                return;
+            }
+            resident.push_back(*megabytes);
+        }
+    }
+    const double lowestFirst = *std::min_element(resident.begin(), resident.begin() + window);
+    const double lowestLast = *std::min_element(resident.end() - window, resident.end());
+    state.counters["MB_after_1"] = resident.front();
+    state.counters["MB_after_100"] = resident.back();
+    state.counters["MB_lowest_first_40"] = lowestFirst;
+    state.counters["MB_lowest_last_40"] = lowestLast;
+    if (lowestLast - lowestFirst > allowedGrowth) {
+        // The counters are not shown for a failed benchmark: the message carries them.
+        const std::string message =
+            QStringLiteral("the memory grows with the compositions: %1 MB after the first, %2 MB "
+                           "after %3; at the lowest %4 MB, then %5 MB")
+                .arg(resident.front(), 0, 'f', 1)
+                .arg(resident.back(), 0, 'f', 1)
+                .arg(compositions)
+                .arg(lowestFirst, 0, 'f', 1)
+                .arg(lowestLast, 0, 'f', 1)
+                .toStdString();
+        state.SkipWithError(message.c_str());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_WindowComposeSoak)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_WindowStart)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowCompose)
     ->Arg(200)

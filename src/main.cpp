@@ -1,5 +1,6 @@
 #include "app/workspace.h"
 #include "config/filelocations.h"
+#include "platform/qt/documentfonts.h"
 #include "platform/qt/qtclipboard.h"
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtprinters.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The caption of message boxes; the window's own caption stays exactly its title.
     QApplication::setApplicationName(QStringLiteral("Tavelorn"));
+    tavelorn::useDocumentFonts();
 
     using namespace tavelorn;
     Workspace workspace;

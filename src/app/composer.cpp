@@ -21,6 +21,28 @@ QString sign(bool on) {
     return on ? QStringLiteral("+") : QStringLiteral("-");
 }
 
+// The documents while a composition changes them, ended or stopped by an error. What it
+// changes is the program's work: an undo must not take the preview back to nothing, and its
+// changes, kept for undoing, would fill the memory a little more at every composition. The
+// editors showing the documents lay them out once, after it, rather than after each of its
+// thousands of changes.
+class Composition {
+public:
+    explicit Composition(Workspace& workspace)
+        : bodyWork_(workspace.RTF_BODY)
+        , finalWork_(workspace.RTF)
+        , bodyChanges_(workspace.RTF_BODY)
+        , finalChanges_(workspace.RTF) {
+        workspace.RTF.Clear();
+    }
+
+private:
+    const RichDocument::ProgramChanges bodyWork_;
+    const RichDocument::ProgramChanges finalWork_;
+    const RichDocument::UpdateGroup bodyChanges_;
+    const RichDocument::UpdateGroup finalChanges_;
+};
+
 } // namespace
 
 Composer::Composer(Workspace& workspace, Clipboard& clipboard, View& view, Dialogs& dialogs,
@@ -80,20 +102,14 @@ void Composer::printDirectly() {
 
 void Composer::DoCompose() {
     view_.repaint();
-    // The editors showing the documents lay them out once, after the composition, rather
-    // than after each of its thousands of changes.
-    workspace_.RTF.Clear();
-    const RichDocument::UpdateGroup bodyChanges(workspace_.RTF_BODY);
-    const RichDocument::UpdateGroup finalChanges(workspace_.RTF);
+    const Composition composition(workspace_);
     DoCompoze_HEAD();
     DoCompoze_BODY();
     DoCompoze_FinalRTF();
 }
 
 void Composer::composeBodyOnly() {
-    workspace_.RTF.Clear();
-    const RichDocument::UpdateGroup bodyChanges(workspace_.RTF_BODY);
-    const RichDocument::UpdateGroup finalChanges(workspace_.RTF);
+    const Composition composition(workspace_);
     DoCompoze_BODY();
     DoCompoze_FinalRTF();
 }

@@ -8,11 +8,12 @@ class RichDocument;
 struct PairList;
 
 /// Cuts out, for each row (opening tag = closing tag value), the first passage between the
-/// tags, tags included, with every identical copy of it. The body becomes plain text.
+/// tags, tags included, with every identical copy of it. The body becomes plain text; each
+/// line keeps its paragraph's look.
 void Supprimer_Texte_Balise_AVEC(RichDocument& body, const PairList& tags);
 
 /// The four line deletions. Each rebuilds the body as plain text from the lines it keeps:
-/// trimmed for the first three, as they were for the last.
+/// trimmed for the first three, as they were for the last; each keeps its paragraph's look.
 void Supprimer_Lignes_EXACTES(RichDocument& body, const QStringList& entries);
 void Supprimer_Lignes_DEBUT(RichDocument& body, const QStringList& entries);
 void Supprimer_Lignes_FIN(RichDocument& body, const QStringList& entries);

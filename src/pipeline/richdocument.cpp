@@ -251,7 +251,12 @@ void RichDocument::EndUpdate() {
 }
 
 QTextCharFormat RichDocument::defaultFormat() const {
-    return toCharFormat(font_);
+    // Plain text carries no font of its own: it shows in the document's base font, and a
+    // change of that font shows on it at once.
+    QTextCharFormat format;
+    if (font_.color.isValid())
+        format.setForeground(font_.color);
+    return format;
 }
 
 QTextCharFormat RichDocument::formatAt(int position) const {

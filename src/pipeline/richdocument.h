@@ -85,11 +85,16 @@ public:
     /// `breakAfterLast`, the last line is followed by a line break too. Throws rtf::ReadError.
     void ReplaceSelectionWithRtf(QByteArrayView rtf, bool breakAfterLast);
 
-    /// Groups changes so that views redraw once, when the outermost group ends.
+    /// Groups changes so that views redraw once, when the outermost group ends, and one undo
+    /// takes them all back.
     void BeginUpdate();
     void EndUpdate();
     /// A group of changes for as long as it lives.
     class UpdateGroup;
+    /// Changes the program makes on its own, for as long as it lives: they are no step the
+    /// user undoes, and the steps before them are forgotten, as they could not be undone
+    /// across these.
+    class ProgramChanges;
 
 Q_SIGNALS:
     void selectionChanged();
@@ -101,6 +106,7 @@ private Q_SLOTS:
 
 private:
     friend class LineList;
+    friend class ProgramChanges;
     friend class SelectionAttributes;
     friend class ParagraphFormat;
 
@@ -138,6 +144,22 @@ public:
 
 private:
     RichDocument& document_;
+};
+
+class RichDocument::ProgramChanges {
+public:
+    explicit ProgramChanges(RichDocument& document)
+        : document_(document.document_)
+        , undoWasOn_(document_.isUndoRedoEnabled()) {
+        document_.setUndoRedoEnabled(false); // also empties the history
+    }
+    ~ProgramChanges() { document_.setUndoRedoEnabled(undoWasOn_); }
+    ProgramChanges(const ProgramChanges&) = delete;
+    ProgramChanges& operator=(const ProgramChanges&) = delete;
+
+private:
+    QTextDocument& document_;
+    bool undoWasOn_;
 };
 
 /// The lines of a document: line i is the text of the i-th paragraph; a last line that is

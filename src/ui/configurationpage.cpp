@@ -65,6 +65,8 @@ QWidget* explained(const QStringList& lines, QWidget* main) {
     for (const QString& line : lines)
         layout->addWidget(label(line));
     layout->addWidget(main, 1);
+    // While the main part is hidden, the lines stay together at the top.
+    layout->addStretch();
     return page;
 }
 

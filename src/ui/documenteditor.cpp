@@ -4,6 +4,7 @@
 #include "pipeline/richdocument.h"
 #include "platform/qt/qtclipboard.h"
 
+#include <QEvent>
 #include <QMimeData>
 
 namespace tavelorn {
@@ -28,6 +29,20 @@ DocumentEditor::DocumentEditor(RichDocument& document, QWidget* parent)
     });
     connect(&document, &RichDocument::caretVisibilityRequested, this,
             &QTextEdit::ensureCursorVisible);
+}
+
+void DocumentEditor::setLinesUnwrapped() {
+    // Not QTextEdit's own NoWrap: it lays the document out in a width that a change of
+    // alignment does not renew, so that a line centred or aligned right stays on the left.
+    setWordWrapMode(QTextOption::NoWrap);
+}
+
+void DocumentEditor::changeEvent(QEvent* event) {
+    QTextEdit::changeEvent(event);
+    // QTextEdit gives its document the widget's font; ours keeps its own base font, which
+    // its plain text shows in.
+    if (event->type() == QEvent::FontChange)
+        document_.SetFont(document_.Font());
 }
 
 void DocumentEditor::focusInEvent(QFocusEvent* event) {

@@ -14,6 +14,9 @@ public:
     DocumentEditor(RichDocument& document, QWidget* parent = nullptr);
 
     RichDocument& richDocument() { return document_; }
+    /// Long lines run on to the right instead of wrapping; aligned lines keep their alignment
+    /// within the editor's width.
+    void setLinesUnwrapped();
 
 Q_SIGNALS:
     /// The editor received the keyboard focus.
@@ -21,6 +24,7 @@ Q_SIGNALS:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;

@@ -70,7 +70,9 @@ void EditingCommands::toggleBullets() {
 
 void EditingCommands::number() {
     // A paragraph keeps a start and a style only while it is numbered: number it first.
-    auto paragraph = focusTarget().Paragraph();
+    RichDocument& target = focusTarget();
+    const RichDocument::UpdateGroup oneStep(target);
+    auto paragraph = target.Paragraph();
     paragraph.SetNumbering(Numbering::Arabic);
     paragraph.SetNumberingStyle(NumberingStyle::Plain);
     paragraph.SetNumberingStart(1);
@@ -120,6 +122,7 @@ void EditingCommands::insertField(const QString& caption) {
 
 void EditingCommands::insertAllFields() {
     const FieldList& fields = workspace_.fields;
+    const RichDocument::UpdateGroup oneStep(workspace_.RTF_HEAD);
     auto lines = workspace_.RTF_HEAD.Lines();
     for (int i = 0; i < fields.count(); ++i)
         lines.Add(u'<' + fields.name(i) + u'>');

@@ -98,7 +98,7 @@ EditPage::EditPage(Workspace& workspace, const CommandActions& actions, const Co
     bodyRow->addLayout(withLimits(JvTracker2));
     RTF_BODY = new DocumentEditor(workspace.RTF_BODY, panel_body);
     RTF_BODY->setObjectName(QStringLiteral("RTF_BODY"));
-    RTF_BODY->setLineWrapMode(QTextEdit::NoWrap);
+    RTF_BODY->setLinesUnwrapped();
     setContextMenu(RTF_BODY, menus.pop_body);
     bodyRow->addWidget(RTF_BODY, 1);
     panel_body->content()->addLayout(bodyRow, 1);

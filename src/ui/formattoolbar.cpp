@@ -22,10 +22,19 @@ QString text(const char16_t* literal) {
     return QString::fromUtf16(literal);
 }
 
-const QColor paletteColors[] = {
-    Qt::black,   Qt::darkGray,    Qt::gray,   Qt::white,      Qt::red,  Qt::darkRed,
-    Qt::green,   Qt::darkGreen,   Qt::blue,   Qt::darkBlue,   Qt::cyan, Qt::darkCyan,
-    Qt::magenta, Qt::darkMagenta, Qt::yellow, Qt::darkYellow,
+struct PaletteColor {
+    QRgb rgb;
+    const char16_t* name;
+};
+
+// The sixteen colours of a Windows palette, by the names a French user knows them by.
+const PaletteColor paletteColors[] = {
+    {0x000000, u"Noir"},     {0x800000, u"Marron"},      {0x008000, u"Vert"},
+    {0x808000, u"Olive"},    {0x000080, u"Bleu marine"}, {0x800080, u"Violet"},
+    {0x008080, u"Sarcelle"}, {0x808080, u"Gris"},        {0xc0c0c0, u"Argent"},
+    {0xff0000, u"Rouge"},    {0x00ff00, u"Citron vert"}, {0xffff00, u"Jaune"},
+    {0x0000ff, u"Bleu"},     {0xff00ff, u"Fuchsia"},     {0x00ffff, u"Turquoise"},
+    {0xffffff, u"Blanc"},
 };
 
 QIcon swatch(const QColor& color) {
@@ -156,8 +165,11 @@ QToolButton* FormatToolbar::colorButton(const char* name, const QString& hint,
         showColor(button, color);
         Q_EMIT(this->*chosen)(color);
     };
-    for (const QColor& color : paletteColors)
-        menu->addAction(swatch(color), color.name(), button, [choose, color] { choose(color); });
+    for (const PaletteColor& entry : paletteColors) {
+        const QColor color(entry.rgb);
+        menu->addAction(swatch(color), text(entry.name), button,
+                        [choose, color] { choose(color); });
+    }
     menu->addSeparator();
     menu->addAction(QStringLiteral("&Other..."), button, [this, button, choose] {
         if (const auto color = dialogs_.chooseColor(button->property("color").value<QColor>()))

@@ -188,9 +188,10 @@ bool MainWindow::handleKey(QKeyEvent& event) {
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const bool ctrlOnly = (event.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
     if (enter && ctrlOnly) {
-        // Ctrl+Enter prints when the key comes up, once however long it is held; its press
-        // must not reach the editor.
-        if (event.type() == QEvent::KeyRelease && !event.isAutoRepeat())
+        // Ctrl+Enter prints when pressed, once however long it is held: an X server may let
+        // Ctrl go before Return, so the key's release need not carry Ctrl. Neither the press
+        // nor the release reaches the editor.
+        if (event.type() == QEvent::KeyPress && !event.isAutoRepeat())
             actions_[QStringLiteral("DoPrint")]->trigger();
         return true;
     }

@@ -25,6 +25,10 @@ public:
 Q_SIGNALS:
     void pageSelectedByHand(int index);
 
+protected:
+    /// Each page's tab shows the page's icon.
+    void tabInserted(int index) override;
+
 private:
     bool showingByCommand_ = false;
 };

@@ -9,11 +9,14 @@
 
 #include <QCursor>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace tavelorn {
@@ -47,6 +50,20 @@ protected:
     }
 };
 
+/// Items shown whole in a tooltip, for a list too narrow for its longest ones.
+class WholeItemTips : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QToolTip::showText(event->globalPos(), index.data().toString(), view);
+        return true;
+    }
+};
+
 QLabel* formatTitleBar(const QString& caption, QWidget* parent) {
     auto* bar = new QLabel(caption, parent);
     bar->setFixedHeight(32);
@@ -74,7 +91,7 @@ PreviewPage::PreviewPage(Workspace& workspace, const CommandActions& actions,
     captionpanel_RTF->setObjectName(QStringLiteral("captionpanel_RTF"));
     RTF = new DocumentEditor(workspace.RTF, captionpanel_RTF);
     RTF->setObjectName(QStringLiteral("RTF"));
-    RTF->setLineWrapMode(QTextEdit::NoWrap);
+    RTF->setLinesUnwrapped();
     setContextMenu(RTF, menus.Popup_TEXTE);
     captionpanel_RTF->content()->addWidget(RTF);
     connect(captionpanel_RTF, &CaptionPanel::barButtonClicked, menus.Popup_TEXTE,
@@ -163,6 +180,9 @@ QWidget* PreviewPage::buildCommandPanel(const CommandActions& actions, const Con
     tooltipColours.setColor(QPalette::Base, tooltipColours.color(QPalette::ToolTipBase));
     tooltipColours.setColor(QPalette::Text, tooltipColours.color(QPalette::ToolTipText));
     ListBox_EMAIL->setPalette(tooltipColours);
+    ListBox_EMAIL->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ListBox_EMAIL->setTextElideMode(Qt::ElideRight);
+    ListBox_EMAIL->setItemDelegate(new WholeItemTips(ListBox_EMAIL));
     setContextMenu(ListBox_EMAIL, menus.Popup_EMAIL);
     layout->addWidget(ListBox_EMAIL, 1);
 

@@ -106,6 +106,33 @@ TEST_F(ComposerTest, AnErrorEndsTheCompositionAndKeepsWhatWasDone) {
     EXPECT_FALSE(workspace.RTF.Text().contains(" ^ x")) << "the body was not";
 }
 
+TEST_F(ComposerTest, ACompositionLeavesNothingToUndoEvenWhenAnErrorEndsIt) {
+    const std::pair<const char*, QString> endings[] = {{"finished", "x"},
+                                                       {"ended by an error", "("}};
+    for (const auto& [ending, pattern] : endings) {
+        SCOPED_TRACE(ending);
+        workspace.patterns["Edit_REGEX_LABEL"].text = pattern;
+        workspace.RTF_BODY.SetText("****FIN**** x\r\n****FINFICHIER****");
+        workspace.RTF_BODY.SetSelStart(0);
+        workspace.RTF_BODY.SetSelText("typed ");
+        ASSERT_TRUE(workspace.RTF_BODY.document().isUndoAvailable());
+        try {
+            composer().DoCompose();
+        } catch (const UserError&) {
+        }
+        EXPECT_FALSE(workspace.RTF.document().isUndoAvailable());
+        EXPECT_FALSE(workspace.RTF_BODY.document().isUndoAvailable());
+        EXPECT_FALSE(workspace.RTF_BODY.document().isRedoAvailable());
+
+        // What the user does afterwards is undone as usual.
+        workspace.RTF.SetSelStart(0);
+        const QString composed = workspace.RTF.Text();
+        workspace.RTF.SetSelText("typed ");
+        workspace.RTF.document().undo();
+        EXPECT_EQ(workspace.RTF.Text(), composed);
+    }
+}
+
 TEST_F(ComposerTest, WithoutBodyProcessingTheBodyArrivesAsItWas) {
     workspace.switches["chk_BODY"].checked = false;
     workspace.RTF_BODY.SetText("****FINFICHIER****\r\n[keep]");

@@ -109,6 +109,54 @@ TEST(LineDeletions, TheBodyBecomesPlainTextInItsOwnFont) {
     EXPECT_EQ(body.SelAttributes().Name(), "Courier New");
 }
 
+void align(RichDocument& body, int line, Alignment alignment) {
+    body.SetSelStart(body.Lines().Start(line));
+    body.Paragraph().SetAlignment(alignment);
+}
+
+// The alignment of every line, as words.
+QString alignments(RichDocument& body) {
+    const char* const names[] = {"left", "right", "centre", "justified"};
+    QStringList found;
+    for (int line = 0; line < body.LineCount(); ++line) {
+        body.SetSelStart(body.Lines().Start(line));
+        found << names[static_cast<int>(body.Paragraph().Alignment())];
+    }
+    return found.join(u' ');
+}
+
+TEST(LineDeletions, KeptLinesKeepTheirParagraphsLook) {
+    const std::pair<const char*, LineDeletion> deletions[] = {
+        {"equal", Supprimer_Lignes_EXACTES},
+        {"begins with", Supprimer_Lignes_DEBUT},
+        {"ends with", Supprimer_Lignes_FIN},
+        {"contains", Supprimer_Lignes_CONTIENT},
+    };
+    for (const auto& [name, deletion] : deletions) {
+        SCOPED_TRACE(name);
+        RichDocument body;
+        body.SetText("right\r\ndel\r\ncentred\r\nplain");
+        align(body, 0, Alignment::Right);
+        align(body, 1, Alignment::Justify);
+        align(body, 2, Alignment::Center);
+        deletion(body, {"del"});
+        EXPECT_EQ(body.Lines().All(), QStringList({"right", "centred", "plain"}));
+        EXPECT_EQ(alignments(body), "right centre left");
+    }
+}
+
+TEST(TaggedPassages, EachLineKeepsTheLookOfTheLineItBeginsIn) {
+    RichDocument body;
+    body.SetText("x\r\na <<b\r\nc>> d\r\ny <<b\r\nc>>\r\nz");
+    const Alignment before[] = {Alignment::Center, Alignment::Right,   Alignment::Justify,
+                                Alignment::Left,   Alignment::Justify, Alignment::Center};
+    for (int line = 0; line < 6; ++line)
+        align(body, line, before[line]);
+    Supprimer_Texte_Balise_AVEC(body, PairList::fromLines({"<<=>>"}));
+    EXPECT_EQ(body.Text(), "x\r\na  d\r\ny \r\nz");
+    EXPECT_EQ(alignments(body), "centre right left centre");
+}
+
 TEST(Replacements, RowAfterRowInAnyCaseWithTheFirstRowsValue) {
     const std::tuple<const char*, QStringList, const char*> cases[] = {
         {"a ****FIN**** b", {"****FIN****= ^"}, "a  ^ b"},

@@ -8,6 +8,7 @@
 #include "ui/stylebar.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -329,6 +330,20 @@ TEST_F(ConfigurationPageTest, RegexPagesFollowTheViewOption) {
     page.setRegexPagesVisible(false);
     EXPECT_TRUE(regex->isHidden());
     EXPECT_EQ(regex->count(), 4);
+}
+
+TEST_F(ConfigurationPageTest, WithTheRegexPagesHiddenTheirLinesStayTogetherAtTheTop) {
+    auto* regex = child<QTabWidget>("PageControl_RegExpr");
+    ASSERT_NE(regex, nullptr);
+    QWidget* regexPage = regex->parentWidget();
+    QList<QLabel*> lines;
+    for (QLabel* line : regexPage->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        lines << line;
+    ASSERT_EQ(lines.size(), 3);
+    regexPage->resize(600, 500);
+    regexPage->show();
+    QCoreApplication::processEvents();
+    EXPECT_LT(lines.last()->geometry().bottom(), 4 * lines.first()->sizeHint().height() + 40);
 }
 
 TEST_F(ConfigurationPageTest, ListsHaveTheirContextMenus) {

@@ -350,6 +350,40 @@ TEST(EditingCommandsTest, InsertAllFieldsAppendsOneLinePerField) {
     }
 }
 
+TEST(EditingCommandsTest, OneUndoTakesACommandBackWhole) {
+    struct Command {
+        const char* name;
+        std::function<void(EditingCommands&)> run;
+    };
+    const Command commands[] = {
+        {"bold", [](EditingCommands& c) { c.setStyle(FontStyle::Bold, true); }},
+        {"bullets", [](EditingCommands& c) { c.toggleBullets(); }},
+        {"numbering", [](EditingCommands& c) { c.number(); }},
+        {"centre", [](EditingCommands& c) { c.align(Alignment::Center); }},
+        {"colour", [](EditingCommands& c) { c.setColor(Qt::red); }},
+        {"size", [](EditingCommands& c) { c.setFontSize(16); }},
+        {"one field", [](EditingCommands& c) { c.insertField("NOM"); }},
+        {"all fields", [](EditingCommands& c) { c.insertAllFields(); }},
+    };
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.name);
+        Editors s;
+        s.ws.fields.assign({"CIVILITE=M.", "NOM=Dupont", "PRENOM=Jean"});
+        s.view.focused = &s.ws.RTF_HEAD;
+        s.commands.editorEntered(s.ws.RTF_HEAD);
+        QTextDocument& header = s.ws.RTF_HEAD.document();
+        header.clearUndoRedoStacks();
+        const std::vector<Paragraph> before = paragraphsOf(header);
+
+        command.run(s.commands);
+        ASSERT_NE(paragraphsOf(header), before);
+        header.undo();
+
+        EXPECT_EQ(paragraphsOf(header), before);
+        EXPECT_FALSE(header.isUndoAvailable());
+    }
+}
+
 TEST(EditingCommandsTest, EmptyFieldListLeavesTheHeaderAsItWas) {
     Editors s;
     s.ws.RTF_HEAD.SetText(QStringLiteral("Dr X\r\nParis"));

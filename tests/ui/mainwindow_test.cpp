@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,7 +31,10 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace tavelorn {
@@ -176,6 +180,60 @@ TEST_F(MainWindowTest, AltCCentresAndLeavesTheCommandButtonsAlone) {
     EXPECT_EQ(workspace->RTF_HEAD.Paragraph().Alignment(), Alignment::Center);
     EXPECT_TRUE(workspace->switches[QStringLiteral("chk_AffCommandes")].checked);
     EXPECT_FALSE(window->previewPage().panel_btn->isHidden());
+}
+
+// Where the first character of the line holding `text` is drawn, from the left of the page.
+qreal drawnAt(const RichDocument& document, const QString& text) {
+    for (QTextBlock block = document.document().begin(); block.isValid(); block = block.next()) {
+        if (block.text().contains(text) && block.layout()->lineCount() > 0)
+            return block.layout()->lineAt(0).cursorToX(0);
+    }
+    return -1;
+}
+
+TEST_F(MainWindowTest, AnAlignedBodyLineShowsAlignedAndTheCompositionKeepsIt) {
+    const std::pair<Qt::Key, Alignment> keys[] = {{Qt::Key_C, Alignment::Center},
+                                                  {Qt::Key_D, Alignment::Right}};
+    for (const auto& [key, alignment] : keys) {
+        SCOPED_TRACE(static_cast<int>(alignment));
+        start();
+        window->pages().showByCommand(1);
+        const QString line = QStringLiteral("Cellularit");
+        RichDocument& document = workspace->RTF_BODY;
+        document.SetSelStart(document.FindText(line, 0, document.TextLength()));
+        press(&body(), key, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(document.Paragraph().Alignment(), alignment);
+        EXPECT_GT(drawnAt(document, line), body().viewport()->width() / 4);
+
+        press(&body(), Qt::Key_F5);
+        QCoreApplication::processEvents();
+        RichDocument& composed = workspace->RTF;
+        composed.SetSelStart(composed.FindText(line, 0, composed.TextLength()));
+        EXPECT_EQ(composed.Paragraph().Alignment(), alignment);
+        EXPECT_GT(drawnAt(composed, line), preview().viewport()->width() / 4);
+    }
+}
+
+TEST_F(MainWindowTest, CtrlZRightAfterACompositionLeavesThePreviewWhole) {
+    start();
+    const QString composed = workspace->RTF.Text();
+    press(&preview(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(workspace->RTF.Text(), composed);
+    press(&preview(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(workspace->RTF.Text(), composed);
+
+    // Only what the user typed since is undone.
+    window->pages().showByCommand(1);
+    const QString before = workspace->RTF_BODY.Text();
+    body().setFocus();
+    workspace->RTF_BODY.SetSelStart(0);
+    QTest::keyClicks(&body(), QStringLiteral("Vu "));
+    ASSERT_NE(workspace->RTF_BODY.Text(), before);
+    press(&body(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(workspace->RTF_BODY.Text(), before);
+    press(&body(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(workspace->RTF_BODY.Text(), before);
 }
 
 TEST_F(MainWindowTest, EscapeShowsTheEditPageEmptiesTheBodyAndTheTimerRefillsIt) {
@@ -626,6 +684,70 @@ TEST_F(MainWindowTest, TheBaseFontGoesToBothEditorsAndTheTrackersFollow) {
     EXPECT_EQ(workspace->RTF_HEAD.Font().size, 14);
 }
 
+TEST_F(MainWindowTest, ATrackerShowsItsEditorsPlainTextAtTheNewSizeAtOnce) {
+    start(QString());
+    window->pages().showByCommand(1);
+    const std::pair<QSlider*, RichDocument*> trackers[] = {
+        {window->editPage().JvTracker1, &workspace->RTF_HEAD},
+        {window->editPage().JvTracker2, &workspace->RTF_BODY}};
+    for (const auto& [tracker, document] : trackers) {
+        SCOPED_TRACE(tracker->objectName().toStdString());
+        QCoreApplication::processEvents();
+        const QTextLayout* firstLine = document->document().begin().layout();
+        const qreal heightBefore = firstLine->lineAt(0).height();
+        tracker->setValue(tracker->minimum());
+        tracker->triggerAction(QAbstractSlider::SliderToMaximum);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(document->Font().size, tracker->maximum());
+        document->SetSelStart(1);
+        EXPECT_EQ(document->SelAttributes().Size(), tracker->maximum());
+        EXPECT_GT(firstLine->lineAt(0).height(), heightBefore);
+    }
+    // The editors' own font is not the documents' base font.
+    body().setFont(QFont(QStringLiteral("Courier New"), 20));
+    EXPECT_EQ(workspace->RTF_BODY.document().defaultFont().pointSize(), 18);
+}
+
+TEST_F(MainWindowTest, EachPageTabHasItsIconOnTheLeft) {
+    start();
+    PageControl& pages = window->pages();
+    EXPECT_EQ(pages.tabPosition(), QTabWidget::West);
+    ASSERT_EQ(pages.count(), 3);
+    for (int tab = 0; tab < pages.count(); ++tab)
+        EXPECT_FALSE(pages.tabIcon(tab).isNull()) << pages.tabText(tab).toStdString();
+}
+
+TEST_F(MainWindowTest, TheColourPaletteNamesItsColoursInFrench) {
+    start(QString());
+    window->pages().showByCommand(1);
+    workspace->RTF_BODY.SelectAll();
+    QMenu* palette = window->editPage().ToolBar1->ColorText->menu();
+    ASSERT_NE(palette, nullptr);
+    QAction* red = nullptr;
+    for (QAction* entry : palette->actions()) {
+        EXPECT_FALSE(entry->text().startsWith(u'#')) << entry->text().toStdString();
+        if (entry->text() == QStringLiteral("Rouge"))
+            red = entry;
+    }
+    ASSERT_NE(red, nullptr);
+    red->trigger();
+    EXPECT_EQ(workspace->RTF_BODY.SelAttributes().Color(), QColor(255, 0, 0));
+}
+
+TEST_F(MainWindowTest, TheRecipientListShowsALongAddressWholeInATooltip) {
+    start();
+    QListWidget* recipients = window->previewPage().ListBox_EMAIL;
+    recipients->clear();
+    const QString address = QStringLiteral("secretariat@cabinet.exemple-de-radiologie.fr");
+    recipients->addItem(address);
+    EXPECT_EQ(recipients->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    const QPoint where = recipients->visualItemRect(recipients->item(0)).center();
+    QHelpEvent tip(QEvent::ToolTip, where, recipients->viewport()->mapToGlobal(where));
+    QApplication::sendEvent(recipients->viewport(), &tip);
+    EXPECT_EQ(QToolTip::text(), address);
+    QToolTip::hideText();
+}
+
 TEST_F(MainWindowTest, RulesAndHeaderEditedByHandAreThereAtTheNextStart) {
     start(QString());
     window->pages().showByCommand(2);
@@ -685,6 +807,20 @@ TEST_F(MainWindowTest, HoldingCtrlEnterPrintsOnce) {
     }
     QTest::keyRelease(&preview(), Qt::Key_Return, Qt::ControlModifier);
     EXPECT_EQ(prints.count(), 1);
+}
+
+TEST_F(MainWindowTest, CtrlEnterPrintsWhenCtrlComesUpBeforeReturn) {
+    start();
+    QSignalSpy prints(action("DoPrint"), &QAction::triggered);
+    const QString previewText = workspace->RTF.Text();
+    preview().setFocus();
+    // As an X server reports a press of Ctrl+Return let go in the order it was pressed.
+    QTest::keyPress(&preview(), Qt::Key_Control);
+    QTest::keyPress(&preview(), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyRelease(&preview(), Qt::Key_Control);
+    QTest::keyRelease(&preview(), Qt::Key_Return);
+    EXPECT_EQ(prints.count(), 1);
+    EXPECT_EQ(workspace->RTF.Text(), previewText);
 }
 
 TEST_F(MainWindowTest, EnterDoesNotPressAHiddenPrintButton) {
