@@ -9,6 +9,7 @@
 #include "editingcommands.h"
 #include "editpage.h"
 #include "formattoolbar.h"
+#include "helpcommands.h"
 #include "listordering.h"
 #include "output/designatedprinters.h"
 #include "output/printcommands.h"
@@ -47,11 +48,6 @@ const char* const awaitingCommands[] = {"DoEmail",
                                         "saveAllRtf",
                                         "openInWordProcessor",
                                         "associateMailto",
-                                        "notes",
-                                        "introduction",
-                                        "commandLineHelp",
-                                        "commandLineExample",
-                                        "about",
                                         "copyAll",
                                         "editHeaderInWordProcessor",
                                         "reloadHeader",
@@ -89,6 +85,7 @@ void CommandWiring::connectCommands() {
               [this] { parts_.pages.showByCommand(parts_.pages.indexOf(&parts_.edit)); });
     connectPrinting();
     connectCapture();
+    connectHelp();
     onCommand("quit", [this] { parts_.window.close(); });
     onCommand("INI_GET", [this] {
         parts_.configuration.INI_GET(parts_.ports.printers);
@@ -185,6 +182,18 @@ void CommandWiring::connectCapture() {
         if (sortFocusedList(QApplication::focusWidget(), parts_.workspace, parts_.ports.clock))
             parts_.configurationPage.showWorkspace();
     });
+}
+
+void CommandWiring::connectHelp() {
+    HelpCommands& help = parts_.help;
+    onCommand("notes", [&help] { help.notes(); });
+    onCommand("introduction", [&help] { help.introduction(); });
+    onCommand("commandLineHelp", [&help] { help.commandLineHelp(); });
+    onCommand("commandLineExample", [this, &help] {
+        help.commandLineExample();
+        parts_.configurationPage.showWorkspace();
+    });
+    onCommand("about", [&help] { help.about(); });
 }
 
 void CommandWiring::onCaptured(const char* key, std::function<void()> command) {

@@ -81,10 +81,15 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
         ownKeys << action;
     keys_ = std::make_unique<KeyLookup>(*menuBar(), ownKeys);
 
+    help_ = std::make_unique<HelpCommands>(
+        workspace_, configuration_.locations(), configuration_.store(), ports_.shell,
+        ports_.clipboard, ports_.dialogs, ports_.clock, QCoreApplication::applicationFilePath(),
+        installedHelpFolder(QCoreApplication::applicationDirPath()));
+
     parts_ = std::make_unique<WindowParts>(
         WindowParts{*this, workspace_, ports_, configuration_, actions_, *PageControl1_,
                     *previewPage_, *editPage_, *configurationPage_, *composer_, *editing_,
-                    *printing_, *designatedPrinters_, *capture_});
+                    *printing_, *designatedPrinters_, *capture_, *help_});
     display_ = std::make_unique<WorkspaceDisplay>(*parts_);
     viewOptions_ = std::make_unique<ViewOptions>(*parts_);
     lifecycle_ =

@@ -4,6 +4,7 @@
 #include "app/composer.h"
 #include "app/configuration.h"
 #include "editingcommands.h"
+#include "helpcommands.h"
 #include "keylookup.h"
 #include "output/designatedprinters.h"
 #include "output/printcommands.h"
@@ -76,6 +77,7 @@ private:
     std::unique_ptr<PrintCommands> printing_;
     std::unique_ptr<DesignatedPrinters> designatedPrinters_;
     std::unique_ptr<RuleCapture> capture_;
+    std::unique_ptr<HelpCommands> help_;
     std::unique_ptr<KeyLookup> keys_;
     std::unique_ptr<WindowParts> parts_;
     std::unique_ptr<WorkspaceDisplay> display_;

@@ -17,6 +17,7 @@ class ConfigurationPage;
 class Dialogs;
 class EditPage;
 class EditingCommands;
+class HelpCommands;
 class PageControl;
 class PreviewPage;
 class PrintCommands;
@@ -50,6 +51,7 @@ struct WindowParts {
     PrintCommands& printing;
     DesignatedPrinters& designatedPrinters;
     RuleCapture& capture;
+    HelpCommands& help;
 
     /// Runs a command; an error ends it and is shown, and the program goes on.
     void run(const std::function<void()>& command) const;

@@ -592,9 +592,9 @@ TEST_F(MainWindowTest, MenusOfferTheClipboardCommandsTheFocusedControlAllows) {
 
 TEST_F(MainWindowTest, CommandsOfLaterVersionsSaySoWhenUsed) {
     start();
-    action("about")->trigger();
+    action("copyAll")->trigger();
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("« A propos »")))
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("« Copier tout »")))
         << dialogs.messages[0].text.toStdString();
 }
 

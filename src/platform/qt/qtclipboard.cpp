@@ -22,8 +22,11 @@ QStringList rtfFormats() {
 
 QMimeData* toMimeData(const QByteArray& rtf, const QString& plainText) {
     auto* data = new QMimeData;
-    for (const QString& format : rtfFormats())
-        data->setData(format, rtf);
+    // Plain text alone (a command line) is offered as text only.
+    if (!rtf.isEmpty()) {
+        for (const QString& format : rtfFormats())
+            data->setData(format, rtf);
+    }
     data->setText(plainText);
     return data;
 }
