@@ -8,6 +8,7 @@
 #include "editingcommands.h"
 #include "editpage.h"
 #include "formattoolbar.h"
+#include "output/mailcommands.h"
 #include "pagecontrol.h"
 #include "platform/dialogs.h"
 #include "platform/printers.h"
@@ -42,11 +43,9 @@ const char* const awaitingCommands[] = {"choosePdfPrinter",
                                         "DoPrint",
                                         "DoPDF",
                                         "DoApicrypt",
-                                        "DoEmail",
                                         "DoCopy",
                                         "saveAllRtf",
                                         "openInWordProcessor",
-                                        "associateMailto",
                                         "notes",
                                         "introduction",
                                         "commandLineHelp",
@@ -76,9 +75,6 @@ const char* const awaitingCommands[] = {"choosePdfPrinter",
                                         "selectDefaultPrinter",
                                         "selectPdfPrinter",
                                         "selectApicryptPrinter",
-                                        "addRecipient",
-                                        "changeRecipient",
-                                        "removeRecipient",
                                         "sortList"};
 
 } // namespace
@@ -115,6 +111,21 @@ void CommandWiring::connectCommands() {
     onCommand("ini_save", [this] {
         lifecycle_.takeLayout();
         parts_.configuration.ini_save();
+    });
+    MailCommands& mail = parts_.mail;
+    onCommand("DoEmail", [&mail] { mail.DoEmail(); });
+    onCommand("associateMailto", [&mail] { mail.associateMailto(); });
+    onCommand("addRecipient", [this, &mail] {
+        mail.addRecipient();
+        display_.showRecipients();
+    });
+    onCommand("changeRecipient", [this, &mail] {
+        mail.changeRecipient();
+        display_.showRecipients();
+    });
+    onCommand("removeRecipient", [this, &mail] {
+        mail.removeRecipient();
+        display_.showRecipients();
     });
     for (const char* key : awaitingCommands) {
         const QAction* action = parts_.actions[QLatin1String(key)];
@@ -269,6 +280,10 @@ void CommandWiring::connectWorkspaceControls() {
                          parts_.workspace.printers.selected = row;
                          parts_.ports.printers.select(parts_.workspace.printers.names.value(row));
                      });
+    QObject::connect(parts_.preview.ListBox_EMAIL, &QListWidget::currentRowChanged, &parts_.window,
+                     [this](int row) { parts_.workspace.selectedRecipient = row; });
+    QObject::connect(parts_.preview.ListBox_EMAIL, &QListWidget::itemDoubleClicked,
+                     parts_.actions[QStringLiteral("DoEmail")], &QAction::trigger);
     for (QTextDocument* document :
          {&parts_.workspace.RTF_BODY.document(), &parts_.workspace.RTF.document()})
         QObject::connect(document, &QTextDocument::contentsChanged, &parts_.window,

@@ -66,6 +66,8 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
     composer_ = std::make_unique<Composer>(workspace_, ports_.clipboard, *view_, ports_.dialogs,
                                            ports_.clock);
     editing_ = std::make_unique<EditingCommands>(workspace_, *view_, ports_.dialogs);
+    mail_ = std::make_unique<MailCommands>(workspace_, configuration_.store(), ports_.dialogs,
+                                           ports_.shell, ports_.clock);
     QList<QAction*> ownKeys;
     for (QAction* action : actions_.findChildren<QAction*>())
         ownKeys << action;
@@ -73,7 +75,7 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
 
     parts_ = std::make_unique<WindowParts>(
         WindowParts{*this, workspace_, ports_, configuration_, actions_, *PageControl1_,
-                    *previewPage_, *editPage_, *configurationPage_, *composer_, *editing_});
+                    *previewPage_, *editPage_, *configurationPage_, *composer_, *editing_, *mail_});
     display_ = std::make_unique<WorkspaceDisplay>(*parts_);
     viewOptions_ = std::make_unique<ViewOptions>(*parts_);
     lifecycle_ =

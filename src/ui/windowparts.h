@@ -16,6 +16,7 @@ class ConfigurationPage;
 class Dialogs;
 class EditPage;
 class EditingCommands;
+class MailCommands;
 class PageControl;
 class PreviewPage;
 class Printers;
@@ -44,6 +45,7 @@ struct WindowParts {
     ConfigurationPage& configurationPage;
     Composer& composer;
     EditingCommands& editing;
+    MailCommands& mail;
 
     /// Runs a command; an error ends it and is shown, and the program goes on.
     void run(const std::function<void()>& command) const;

@@ -29,9 +29,11 @@ public:
         return QFile::remove(path);
     }
     bool isInstalled(const QString& program) const override { return installed.contains(program); }
+    QStringList currentDesktops() const override { return desktops; }
 
     bool opens = true;
     QSet<QString> installed;
+    QStringList desktops;
     std::vector<QString> opened;
     std::vector<Started> started;
     std::vector<QString> trashed;

@@ -525,6 +525,22 @@ TEST_F(MainWindowTest, CommandsOfLaterVersionsSaySoWhenUsed) {
         << dialogs.messages[1].text.toStdString();
 }
 
+TEST_F(MainWindowTest, TheRecipientListShowsItsChangesAndADoubleClickSendsToTheEntry) {
+    start();
+    QListWidget* list = window->previewPage().ListBox_EMAIL;
+    dialogs.inputs = {QStringLiteral("a@x.fr"), QStringLiteral("moi@cabinet.fr")};
+    action("addRecipient")->trigger();
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("a@x.fr"));
+    const QRect entry = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+    ASSERT_EQ(shell.opened.size(), 1u);
+    EXPECT_TRUE(shell.opened[0].startsWith(
+        QStringLiteral("mailto:?FROM=moi%40cabinet.fr&TO=secretariat%40cabinet.example&")))
+        << shell.opened[0].toStdString();
+}
+
 TEST_F(MainWindowTest, TheBoldButtonInvertsTheCommandsStateNotTheLookItShows) {
     start(QString());
     window->pages().showByCommand(1);
