@@ -8,6 +8,7 @@
 #include "editingcommands.h"
 #include "editpage.h"
 #include "formattoolbar.h"
+#include "output/copycommands.h"
 #include "output/mailcommands.h"
 #include "pagecontrol.h"
 #include "platform/dialogs.h"
@@ -33,9 +34,9 @@ namespace tavelorn {
 namespace {
 
 const char* const processingOptions[] = {
-    "chk_Dialogs",       "chk_ClipBoard",    "chk_DelEmplyBalises", "chk_AutoPrint",
-    "chk_PrintAndQuit",  "chk_ModeAutoCopy", "chk_AddParaTitre",    "chk_AddParaSTitre",
-    "chk_DelDoubleSaut", "chk_BODY",         "chk_StyleRegEx"};
+    "chk_Dialogs",      "chk_ClipBoard",    "chk_DelEmplyBalises", "chk_AutoPrint",
+    "chk_PrintAndQuit", "chk_AddParaTitre", "chk_AddParaSTitre",   "chk_DelDoubleSaut",
+    "chk_BODY",         "chk_StyleRegEx"};
 
 // Commands whose work is not in this version yet: they say so rather than do nothing.
 const char* const awaitingCommands[] = {"choosePdfPrinter",
@@ -43,15 +44,11 @@ const char* const awaitingCommands[] = {"choosePdfPrinter",
                                         "DoPrint",
                                         "DoPDF",
                                         "DoApicrypt",
-                                        "DoCopy",
-                                        "saveAllRtf",
-                                        "openInWordProcessor",
                                         "notes",
                                         "introduction",
                                         "commandLineHelp",
                                         "commandLineExample",
                                         "about",
-                                        "copyAll",
                                         "titleFromLine",
                                         "titleFromText",
                                         "FMT_InserePARA",
@@ -65,10 +62,12 @@ const char* const awaitingCommands[] = {"choosePdfPrinter",
                                         "deleteTaggedKeepTags",
                                         "deleteTaggedWithTags",
                                         "replaceExpression",
+                                        "replaceTitle",
+                                        "saveAllRtf",
+                                        "openInWordProcessor",
                                         "editHeaderInWordProcessor",
                                         "reloadHeader",
                                         "HEAD_SAVE",
-                                        "replaceTitle",
                                         "editBodyInWordProcessor",
                                         "reloadBody",
                                         "BODY_SAVE",
@@ -126,6 +125,12 @@ void CommandWiring::connectCommands() {
     onCommand("removeRecipient", [this, &mail] {
         mail.removeRecipient();
         display_.showRecipients();
+    });
+    onCommand("DoCopy", [this] { parts_.copy.DoCopy(); });
+    onCommand("copyAll", [this] { parts_.copy.copyAll(); });
+    onCommand("chk_ModeAutoCopy", [this] {
+        parts_.copy.setAutoCopyMode();
+        display_.showOptions();
     });
     for (const char* key : awaitingCommands) {
         const QAction* action = parts_.actions[QLatin1String(key)];

@@ -68,14 +68,16 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
     editing_ = std::make_unique<EditingCommands>(workspace_, *view_, ports_.dialogs);
     mail_ = std::make_unique<MailCommands>(workspace_, configuration_.store(), ports_.dialogs,
                                            ports_.shell, ports_.clock);
+    copy_ = std::make_unique<CopyCommands>(workspace_, *composer_, ports_.clipboard, ports_.dialogs,
+                                           *view_);
     QList<QAction*> ownKeys;
     for (QAction* action : actions_.findChildren<QAction*>())
         ownKeys << action;
     keys_ = std::make_unique<KeyLookup>(*menuBar(), ownKeys);
 
-    parts_ = std::make_unique<WindowParts>(
-        WindowParts{*this, workspace_, ports_, configuration_, actions_, *PageControl1_,
-                    *previewPage_, *editPage_, *configurationPage_, *composer_, *editing_, *mail_});
+    parts_ = std::make_unique<WindowParts>(WindowParts{
+        *this, workspace_, ports_, configuration_, actions_, *PageControl1_, *previewPage_,
+        *editPage_, *configurationPage_, *composer_, *editing_, *mail_, *copy_});
     display_ = std::make_unique<WorkspaceDisplay>(*parts_);
     viewOptions_ = std::make_unique<ViewOptions>(*parts_);
     lifecycle_ =

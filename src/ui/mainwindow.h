@@ -5,6 +5,7 @@
 #include "app/configuration.h"
 #include "editingcommands.h"
 #include "keylookup.h"
+#include "output/copycommands.h"
 #include "output/mailcommands.h"
 #include "windowmenus.h"
 #include "windowparts.h"
@@ -72,6 +73,7 @@ private:
     std::unique_ptr<Composer> composer_;
     std::unique_ptr<EditingCommands> editing_;
     std::unique_ptr<MailCommands> mail_;
+    std::unique_ptr<CopyCommands> copy_;
     std::unique_ptr<KeyLookup> keys_;
     std::unique_ptr<WindowParts> parts_;
     std::unique_ptr<WorkspaceDisplay> display_;

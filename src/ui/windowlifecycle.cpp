@@ -5,6 +5,7 @@
 #include "app/configuration.h"
 #include "app/workspace.h"
 #include "editpage.h"
+#include "output/copycommands.h"
 #include "pipeline/usererror.h"
 #include "platform/dialogs.h"
 #include "viewoptions.h"
@@ -32,9 +33,11 @@ WindowLifecycle::WindowLifecycle(const WindowParts& parts, WorkspaceDisplay& dis
     , argument_(std::move(argument)) {}
 
 void WindowLifecycle::start() {
-    // Copying and printing by themselves come with the output commands: a practice that had
-    // them on is told rather than left waiting.
-    for (const char* option : {"chk_ModeAutoCopy", "chk_AutoPrint"}) {
+    if (parts_.workspace.switches[QStringLiteral("chk_ModeAutoCopy")].checked)
+        parts_.run([this] { parts_.copy.DoAutoCOPY(argument_); });
+    // Printing by itself comes with the output commands: a practice that had it on is told
+    // rather than left waiting.
+    for (const char* option : {"chk_AutoPrint"}) {
         if (parts_.workspace.switches[QLatin1String(option)].checked)
             parts_.sayNotYetAvailable(parts_.actions[QLatin1String(option)]->text());
     }

@@ -12,6 +12,7 @@ class Clock;
 class CommandActions;
 class Composer;
 class Configuration;
+class CopyCommands;
 class ConfigurationPage;
 class Dialogs;
 class EditPage;
@@ -46,6 +47,7 @@ struct WindowParts {
     Composer& composer;
     EditingCommands& editing;
     MailCommands& mail;
+    CopyCommands& copy;
 
     /// Runs a command; an error ends it and is shown, and the program goes on.
     void run(const std::function<void()>& command) const;

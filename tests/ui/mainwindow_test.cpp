@@ -48,15 +48,20 @@ protected:
 
     /// Starts the program as the records program would, with a new Workspace.
     MainWindow& start(const QString& commandLine = argument) {
+        show(commandLine);
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return *window;
+    }
+
+    /// Creates and shows the window, as the program's start does.
+    void show(const QString& commandLine) {
         window.reset();
         workspace = std::make_unique<Workspace>();
         window = std::make_unique<MainWindow>(
             *workspace, FileLocations::forProgramFile(folder.path("tavelorn"), {}, true, {}),
             DesktopPorts{clipboard, dialogs, printers, shell, clock}, commandLine);
         window->show();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        return *window;
     }
 
     void closeWindow() {
@@ -539,6 +544,42 @@ TEST_F(MainWindowTest, TheRecipientListShowsItsChangesAndADoubleClickSendsToTheE
     EXPECT_TRUE(shell.opened[0].startsWith(
         QStringLiteral("mailto:?FROM=moi%40cabinet.fr&TO=secretariat%40cabinet.example&")))
         << shell.opened[0].toStdString();
+}
+
+TEST_F(MainWindowTest, CopyHidesTheWindowAtOnceSavingARuleTypedJustBefore) {
+    start();
+    window->pages().showByCommand(2);
+    auto* rules = window->findChild<QPlainTextEdit*>(QStringLiteral("MEMO_LIGNE_SUPPR_DEBUT"));
+    ASSERT_NE(rules, nullptr);
+    rules->setFocus();
+    QTest::keyClicks(rules, QStringLiteral("Dr Martin"));
+    window->pages().showByCommand(0);
+    dialogs.answers = {Answer::Ok};
+    action("DoCopy")->trigger();
+    EXPECT_TRUE(clipboard.content.plainText.contains(QStringLiteral("Cellularité")));
+    EXPECT_FALSE(clipboard.content.plainText.contains(QStringLiteral("EXEMPLE")));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(clipboard.handOver); // the program serves the clipboard until it is taken over
+    EXPECT_TRUE(folder.read("MEMO_LIGNE_SUPPR_DEBUT.TXT").contains("Dr Martin"));
+    EXPECT_TRUE(folder.exists("tavelorn.INI"));
+}
+
+TEST_F(MainWindowTest, TheAutomaticCopyChosenFromItsItemCopiesAtTheNextStartAndCloses) {
+    start();
+    dialogs.answers = {Answer::Yes};
+    action("chk_ModeAutoCopy")->trigger();
+    EXPECT_TRUE(action("chk_ModeAutoCopy")->isChecked());
+    closeWindow();
+    dialogs.messages.clear();
+    show(argument);
+    EXPECT_TRUE(clipboard.content.plainText.contains(QStringLiteral("EXEMPLE Jeanne")))
+        << clipboard.content.plainText.toStdString();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Dans le presse-papier"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(clipboard.handOver);
 }
 
 TEST_F(MainWindowTest, TheBoldButtonInvertsTheCommandsStateNotTheLookItShows) {
