@@ -9,6 +9,7 @@
 #include "editpage.h"
 #include "formattoolbar.h"
 #include "output/copycommands.h"
+#include "output/documentfiles.h"
 #include "output/mailcommands.h"
 #include "pagecontrol.h"
 #include "platform/dialogs.h"
@@ -63,14 +64,6 @@ const char* const awaitingCommands[] = {"choosePdfPrinter",
                                         "deleteTaggedWithTags",
                                         "replaceExpression",
                                         "replaceTitle",
-                                        "saveAllRtf",
-                                        "openInWordProcessor",
-                                        "editHeaderInWordProcessor",
-                                        "reloadHeader",
-                                        "HEAD_SAVE",
-                                        "editBodyInWordProcessor",
-                                        "reloadBody",
-                                        "BODY_SAVE",
                                         "selectDefaultPrinter",
                                         "selectPdfPrinter",
                                         "selectApicryptPrinter",
@@ -132,6 +125,16 @@ void CommandWiring::connectCommands() {
         parts_.copy.setAutoCopyMode();
         display_.showOptions();
     });
+    DocumentFiles& files = parts_.files;
+    onCommand("saveDocument", [&files] { files.saveDocument(); });
+    onCommand("HEAD_SAVE", [&files] { files.HEAD_SAVE(); });
+    onCommand("BODY_SAVE", [&files] { files.BODY_SAVE(); });
+    onCommand("saveAllRtf", [&files] { files.saveAllRtf(); });
+    onCommand("editHeaderInWordProcessor", [&files] { files.editHeaderInWordProcessor(); });
+    onCommand("editBodyInWordProcessor", [&files] { files.editBodyInWordProcessor(); });
+    onCommand("openInWordProcessor", [&files] { files.openInWordProcessor(); });
+    onCommand("reloadHeader", [&files] { files.reloadHeader(); });
+    onCommand("reloadBody", [&files] { files.reloadBody(); });
     for (const char* key : awaitingCommands) {
         const QAction* action = parts_.actions[QLatin1String(key)];
         onCommand(key, [this, action] { parts_.sayNotYetAvailable(action->text()); });

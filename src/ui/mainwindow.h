@@ -6,6 +6,7 @@
 #include "editingcommands.h"
 #include "keylookup.h"
 #include "output/copycommands.h"
+#include "output/documentfiles.h"
 #include "output/mailcommands.h"
 #include "windowmenus.h"
 #include "windowparts.h"
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<EditingCommands> editing_;
     std::unique_ptr<MailCommands> mail_;
     std::unique_ptr<CopyCommands> copy_;
+    std::unique_ptr<DocumentFiles> files_;
     std::unique_ptr<KeyLookup> keys_;
     std::unique_ptr<WindowParts> parts_;
     std::unique_ptr<WorkspaceDisplay> display_;

@@ -15,6 +15,7 @@ class Configuration;
 class CopyCommands;
 class ConfigurationPage;
 class Dialogs;
+class DocumentFiles;
 class EditPage;
 class EditingCommands;
 class MailCommands;
@@ -48,6 +49,7 @@ struct WindowParts {
     EditingCommands& editing;
     MailCommands& mail;
     CopyCommands& copy;
+    DocumentFiles& files;
 
     /// Runs a command; an error ends it and is shown, and the program goes on.
     void run(const std::function<void()>& command) const;

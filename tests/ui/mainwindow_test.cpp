@@ -582,6 +582,20 @@ TEST_F(MainWindowTest, TheAutomaticCopyChosenFromItsItemCopiesAtTheNextStartAndC
     EXPECT_TRUE(clipboard.handOver);
 }
 
+TEST_F(MainWindowTest, TheSaveButtonsSaveTheFinalDocumentOrTheHeaderAndTheBody) {
+    start();
+    dialogs.fileNames = {folder.path("resultat")};
+    QTest::mouseClick(window->previewPage().btn_SAVE, Qt::LeftButton);
+    ASSERT_EQ(dialogs.saveBoxes.size(), 1u);
+    EXPECT_EQ(dialogs.saveBoxes[0].value, QStringLiteral("FROTTIS"));
+    EXPECT_TRUE(folder.read("resultat.RTF").contains("EXEMPLE"));
+    EXPECT_FALSE(folder.exists("@CONTENU.RTF"));
+    window->findChild<QToolButton*>(QStringLiteral("btn_SAVEALLRTF"))->click();
+    EXPECT_TRUE(folder.exists("@ENTETE.RTF"));
+    EXPECT_TRUE(folder.read("@CONTENU.RTF").contains("abondante"));
+    EXPECT_EQ(dialogs.saveBoxes.size(), 1u);
+}
+
 TEST_F(MainWindowTest, TheBoldButtonInvertsTheCommandsStateNotTheLookItShows) {
     start(QString());
     window->pages().showByCommand(1);
