@@ -50,12 +50,14 @@ void WindowView::closeWindow(std::function<void()> closed) {
     QTimer::singleShot(0, window, [window, closed = std::move(closed)] {
         // The program may have to outlive its window, serving what it put on the clipboard.
         QApplication::setQuitOnLastWindowClosed(false);
+        // The user sees the program go at once; the configuration is saved after.
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            shown->hide();
         if (!window->close()) {
+            window->show();
             QApplication::setQuitOnLastWindowClosed(true);
             return;
         }
-        for (QWidget* other : QApplication::topLevelWidgets())
-            other->hide();
         closed();
     });
 }

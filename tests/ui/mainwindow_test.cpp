@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -79,6 +80,15 @@ protected:
         widget->setFocus();
         ASSERT_TRUE(widget->hasFocus()) << widget->objectName().toStdString();
         QTest::keyClick(widget, key, modifiers);
+    }
+
+    /// Types a rule into a line list of the configuration page, as the user would.
+    void typeRule(const char* list, const QString& text) const {
+        window->pages().showByCommand(2);
+        auto* rules = window->findChild<QPlainTextEdit*>(QLatin1String(list));
+        ASSERT_NE(rules, nullptr);
+        rules->setFocus();
+        QTest::keyClicks(rules, text);
     }
 
     QString currentPage() const { return window->pages().currentWidget()->objectName(); }
@@ -548,11 +558,7 @@ TEST_F(MainWindowTest, TheRecipientListShowsItsChangesAndADoubleClickSendsToTheE
 
 TEST_F(MainWindowTest, CopyHidesTheWindowAtOnceSavingARuleTypedJustBefore) {
     start();
-    window->pages().showByCommand(2);
-    auto* rules = window->findChild<QPlainTextEdit*>(QStringLiteral("MEMO_LIGNE_SUPPR_DEBUT"));
-    ASSERT_NE(rules, nullptr);
-    rules->setFocus();
-    QTest::keyClicks(rules, QStringLiteral("Dr Martin"));
+    typeRule("MEMO_LIGNE_SUPPR_DEBUT", QStringLiteral("Dr Martin"));
     window->pages().showByCommand(0);
     dialogs.answers = {Answer::Ok};
     action("DoCopy")->trigger();
@@ -563,6 +569,18 @@ TEST_F(MainWindowTest, CopyHidesTheWindowAtOnceSavingARuleTypedJustBefore) {
     EXPECT_TRUE(clipboard.handOver); // the program serves the clipboard until it is taken over
     EXPECT_TRUE(folder.read("MEMO_LIGNE_SUPPR_DEBUT.TXT").contains("Dr Martin"));
     EXPECT_TRUE(folder.exists("tavelorn.INI"));
+}
+
+TEST_F(MainWindowTest, AfterACopyTheUserMayStayWhenTheConfigurationCannotBeSaved) {
+    start();
+    ASSERT_TRUE(QDir(folder.path(QString())).mkdir(QStringLiteral("tavelorn.INI")));
+    workspace->switches[QStringLiteral("chk_Dialogs")].checked = false;
+    action("DoCopy")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("Quitter sans enregistrer")));
+    EXPECT_TRUE(window->isVisible()); // cancelled: the window comes back
+    EXPECT_FALSE(clipboard.handOver);
 }
 
 TEST_F(MainWindowTest, TheAutomaticCopyChosenFromItsItemCopiesAtTheNextStartAndCloses) {
@@ -666,11 +684,7 @@ TEST_F(MainWindowTest, TheBaseFontGoesToBothEditorsAndTheTrackersFollow) {
 
 TEST_F(MainWindowTest, RulesAndHeaderEditedByHandAreThereAtTheNextStart) {
     start(QString());
-    window->pages().showByCommand(2);
-    auto* rules = window->findChild<QPlainTextEdit*>(QStringLiteral("MEMO_LIGNE_SUPPR_DEBUT"));
-    ASSERT_NE(rules, nullptr);
-    rules->setFocus();
-    QTest::keyClicks(rules, QStringLiteral("Dr Martin"));
+    typeRule("MEMO_LIGNE_SUPPR_DEBUT", QStringLiteral("Dr Martin"));
     window->pages().showByCommand(1);
     head().setFocus();
     workspace->RTF_HEAD.SetSelStart(0);
@@ -680,7 +694,8 @@ TEST_F(MainWindowTest, RulesAndHeaderEditedByHandAreThereAtTheNextStart) {
     start(QString());
     EXPECT_EQ(workspace->lineLists[QStringLiteral("MEMO_LIGNE_SUPPR_DEBUT")].lines,
               QStringList{QStringLiteral("Dr Martin")});
-    rules = window->findChild<QPlainTextEdit*>(QStringLiteral("MEMO_LIGNE_SUPPR_DEBUT"));
+    const auto* rules =
+        window->findChild<QPlainTextEdit*>(QStringLiteral("MEMO_LIGNE_SUPPR_DEBUT"));
     EXPECT_EQ(rules->toPlainText(), QStringLiteral("Dr Martin"));
     EXPECT_TRUE(workspace->RTF_HEAD.Text().startsWith(QStringLiteral("CABINET Imprimé par")))
         << workspace->RTF_HEAD.Text().toStdString();
