@@ -136,23 +136,20 @@ void MailCommands::insertSorted(const QString& address) {
 
 void MailCommands::associateMailto() {
     const QStringList desktops = shell_.currentDesktops();
-    const auto installed = [this](const SettingsPage& page) {
-        return shell_.isInstalled(QLatin1String(page.program));
+    const auto find = [this](auto&& suits) {
+        return std::find_if(std::begin(defaultProgramPages), std::end(defaultProgramPages),
+                            [&](const SettingsPage& page) {
+                                return suits(page) &&
+                                       shell_.isInstalled(QLatin1String(page.program));
+                            });
     };
-    const SettingsPage* chosen = nullptr;
-    for (const SettingsPage& page : defaultProgramPages) {
-        if (desktops.contains(QLatin1String(page.desktop), Qt::CaseInsensitive) &&
-            installed(page)) {
-            chosen = &page;
-            break;
-        }
-    }
-    for (const SettingsPage& page : defaultProgramPages) {
-        if (!chosen && installed(page))
-            chosen = &page;
-    }
-    if (chosen)
-        shell_.start(QLatin1String(chosen->program), chosen->arguments);
+    const SettingsPage* page = find([&desktops](const SettingsPage& candidate) {
+        return desktops.contains(QLatin1String(candidate.desktop), Qt::CaseInsensitive);
+    });
+    if (page == std::end(defaultProgramPages))
+        page = find([](const SettingsPage&) { return true; });
+    if (page != std::end(defaultProgramPages))
+        shell_.start(QLatin1String(page->program), page->arguments);
     else
         dialogs_.message(MessageKind::Information, QString(), noSettingsPage);
 }
