@@ -7,7 +7,7 @@
 #include "app/headlessapplication.h"
 #include "app/headlessports.h"
 #include "app/workspace.h"
-#include "config/filewriting.h"
+#include "pipeline/filewriting.h"
 #include "pipeline/usererror.h"
 #include "platform/qt/systemclock.h"
 

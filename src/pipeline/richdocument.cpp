@@ -7,7 +7,6 @@
 #include "usererror.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextBlock>
 
 namespace tavelorn {
@@ -468,10 +467,8 @@ void RichDocument::LineList::LoadFromData(const QByteArray& data) {
     document_.SetSelStart(0);
 }
 
-void RichDocument::LineList::SaveToFile(const QString& path) const {
-    QSaveFile file(path);
-    const QByteArray rtf = document_.Rtf();
-    if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size() || !file.commit())
+void RichDocument::LineList::SaveToFile(const QString& path, NewFileAccess access) const {
+    if (writeFileAtomically(path, document_.Rtf(), access))
         throw UserError(saveError);
 }
 

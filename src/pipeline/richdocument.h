@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filewriting.h"
 #include "textattributes.h"
 
 #include <QObject>
@@ -182,7 +183,8 @@ public:
     void LoadFromFile(const QString& path);
     /// The same with the file's bytes.
     void LoadFromData(const QByteArray& data);
-    void SaveToFile(const QString& path) const;
+    /// Writes the document as RTF, all at once; a file it creates is readable as `access` says.
+    void SaveToFile(const QString& path, NewFileAccess access = NewFileAccess::Everyone) const;
     void SaveToStream(QIODevice& stream) const;
 
 private:

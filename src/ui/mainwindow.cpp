@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
 
@@ -76,6 +77,13 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
         viewOptions_->apply(QStringLiteral("chk_AffStayOnTop"));
         display_->showOptions();
     });
+    mail_ = std::make_unique<MailCommands>(workspace_, configuration_.store(), ports_.dialogs,
+                                           ports_.shell, ports_.clock);
+    copy_ = std::make_unique<CopyCommands>(workspace_, *composer_, ports_.clipboard, ports_.dialogs,
+                                           *view_);
+    files_ = std::make_unique<DocumentFiles>(
+        workspace_, configuration_, ports_.dialogs, ports_.shell, *view_,
+        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
     QList<QAction*> ownKeys;
     for (QAction* action : actions_.findChildren<QAction*>())
         ownKeys << action;
@@ -86,10 +94,10 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
         ports_.clipboard, ports_.dialogs, ports_.clock, QCoreApplication::applicationFilePath(),
         installedHelpFolder(QCoreApplication::applicationDirPath()));
 
-    parts_ = std::make_unique<WindowParts>(
-        WindowParts{*this, workspace_, ports_, configuration_, actions_, *PageControl1_,
-                    *previewPage_, *editPage_, *configurationPage_, *composer_, *editing_,
-                    *printing_, *designatedPrinters_, *capture_, *help_});
+    parts_ = std::make_unique<WindowParts>(WindowParts{
+        *this, workspace_, ports_, configuration_, actions_, *PageControl1_, *previewPage_,
+        *editPage_, *configurationPage_, *composer_, *editing_, *printing_, *designatedPrinters_,
+        *capture_, *help_, *mail_, *copy_, *files_});
     display_ = std::make_unique<WorkspaceDisplay>(*parts_);
     viewOptions_ = std::make_unique<ViewOptions>(*parts_);
     lifecycle_ =

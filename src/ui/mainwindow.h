@@ -9,6 +9,9 @@
 #include "output/designatedprinters.h"
 #include "output/printcommands.h"
 #include "rulecapture.h"
+#include "output/copycommands.h"
+#include "output/documentfiles.h"
+#include "output/mailcommands.h"
 #include "windowmenus.h"
 #include "windowparts.h"
 #include "windowview.h"
@@ -78,6 +81,9 @@ private:
     std::unique_ptr<DesignatedPrinters> designatedPrinters_;
     std::unique_ptr<RuleCapture> capture_;
     std::unique_ptr<HelpCommands> help_;
+    std::unique_ptr<MailCommands> mail_;
+    std::unique_ptr<CopyCommands> copy_;
+    std::unique_ptr<DocumentFiles> files_;
     std::unique_ptr<KeyLookup> keys_;
     std::unique_ptr<WindowParts> parts_;
     std::unique_ptr<WorkspaceDisplay> display_;
