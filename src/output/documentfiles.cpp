@@ -2,12 +2,15 @@
 
 #include "app/configuration.h"
 #include "app/workspace.h"
+#include "pdfdocument.h"
+#include "pipeline/usererror.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "platform/view.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <cmath>
 
 namespace tavelorn {
 
@@ -52,9 +55,18 @@ void DocumentFiles::saveDocument() {
     if (!chosen)
         return;
     QString path = *chosen;
-    if (QFileInfo(path).suffix().isEmpty())
+    const QString extension = QFileInfo(path).suffix();
+    if (extension.isEmpty())
         path += QStringLiteral(".RTF");
-    write({workspace_.RTF, path, NewFileAccess::OwnerOnly});
+    // A practice without a PDF printer still files a PDF, laid out as a print.
+    if (extension.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
+        if (writeFileAtomically(
+                path, pdfOf(workspace_.RTF, static_cast<int>(std::lround(workspace_.margin))),
+                NewFileAccess::OwnerOnly))
+            throw UserError(documentSaveError);
+    } else {
+        write({workspace_.RTF, path, NewFileAccess::OwnerOnly});
+    }
     store.WriteString(foldersSection, saveFolderKey, folderOf(path));
 }
 

@@ -22,7 +22,8 @@ public:
                   Shell& shell, View& view, QString desktopFolder);
 
     /// "Enregistrer": the final document as RTF under a name the user chooses (".RTF" added
-    /// when the name has no extension); its folder is proposed the next time.
+    /// when the name has no extension), or as PDF when the name ends in ".pdf"; its folder is
+    /// proposed the next time.
     void saveDocument();
     void HEAD_SAVE();
     void BODY_SAVE();

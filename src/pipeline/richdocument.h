@@ -20,6 +20,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(FindOptions)
 /// A rich-text document: lines (paragraphs) of characters with their attributes, a selection
 /// and a default font. Positions count every line break as one character; `Text` shows each
 /// break as CR LF. The editors of the window display `document()` itself.
+/// What the user is told when a document could not be written to its file.
+extern const QString documentSaveError;
+
 class RichDocument : public QObject {
     Q_OBJECT
 

@@ -105,6 +105,17 @@ TEST_F(DocumentFilesTest, SavingOverAFileReplacesItWithoutAQuestionAndKeepsItsMo
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
+TEST_F(DocumentFilesTest, ANameEndingInPdfIsSavedAsAPdfPrivately) {
+    ws.margin = 20;
+    dialogs.fileNames = {elsewhere.path("FROTTIS.Pdf"), elsewhere.path("missing/x.pdf")};
+    files.saveDocument();
+    const QByteArray pdf = elsewhere.read("FROTTIS.Pdf");
+    EXPECT_TRUE(pdf.startsWith("%PDF-")) << "not RTF: " << pdf.left(20).toStdString();
+    EXPECT_FALSE(elsewhere.exists("FROTTIS.Pdf.RTF"));
+    EXPECT_TRUE(ownerOnly(elsewhere.path("FROTTIS.Pdf")));
+    expectUserError([&] { files.saveDocument(); }, saveError);
+}
+
 TEST_F(DocumentFilesTest, CancellingTheSaveWritesNothing) {
     files.saveDocument();
     EXPECT_EQ(dialogs.saveBoxes.size(), 1u);
