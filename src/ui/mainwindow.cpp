@@ -16,10 +16,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -54,6 +56,7 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavelorn 1.19.4 ***{:- 2019"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setAcceptDrops(true);
 
     addWindowActions(actions_);
     buildMainMenu(*this, actions_);
@@ -94,10 +97,12 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
         ports_.clipboard, ports_.dialogs, ports_.clock, QCoreApplication::applicationFilePath(),
         installedHelpFolder(QCoreApplication::applicationDirPath()));
 
-    parts_ = std::make_unique<WindowParts>(WindowParts{
-        *this, workspace_, ports_, configuration_, actions_, *PageControl1_, *previewPage_,
-        *editPage_, *configurationPage_, *composer_, *editing_, *printing_, *designatedPrinters_,
-        *capture_, *help_, *mail_, *copy_, *files_});
+    messageDrop_ = std::make_unique<MessageDrop>(*mail_, ports_.dialogs);
+
+    parts_ = std::make_unique<WindowParts>(
+        WindowParts{*this, workspace_, ports_, configuration_, actions_, *PageControl1_,
+                    *previewPage_, *editPage_, *configurationPage_, *composer_, *editing_,
+                    *printing_, *designatedPrinters_, *capture_, *help_, *mail_, *copy_, *files_});
     display_ = std::make_unique<WorkspaceDisplay>(*parts_);
     viewOptions_ = std::make_unique<ViewOptions>(*parts_);
     lifecycle_ =
@@ -184,10 +189,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         });
         return false;
     }
-    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    if (!isKey || !watched->isWidgetType())
+    if (!watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() == this && handleDrop(*event))
+        return true;
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (!isKey)
+        return false;
     // Keys reach the window's commands once, before the focused control of this window sees
     // them; dialogs and open menus keep their own keys.
     QWidget* focus = QApplication::focusWidget();
@@ -228,6 +237,27 @@ bool MainWindow::handleKey(QKeyEvent& event) {
         return true;
     }
     return false;
+}
+
+bool MainWindow::handleDrop(QEvent& event) {
+    const QEvent::Type type = event.type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto& drop = static_cast<QDropEvent&>(event);
+    if (!drop.mimeData()->hasUrls())
+        return false;
+    drop.acceptProposedAction();
+    if (type == QEvent::Drop) {
+        const QUrl dropped = drop.mimeData()->urls().constFirst();
+        parts_->run([this, dropped] {
+            if (dropped.isLocalFile())
+                messageDrop_->receiveFile(dropped.toLocalFile());
+            else
+                messageDrop_->receiveOther();
+        });
+        display_->showRecipients();
+    }
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -17,8 +17,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QHelpEvent>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +36,7 @@
 #include <QTextLayout>
 #include <QToolButton>
 #include <QToolTip>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace tavelorn {
@@ -985,6 +986,26 @@ TEST_F(MainWindowTest, OrdonnerSortsTheListThatHasTheFocus) {
     action("sortList")->trigger();
     EXPECT_EQ(workspace->lineLists["MEMO_LIGNE_SUPPR"].lines, (QStringList{"a", "A", "b"}));
     EXPECT_EQ(editor->toPlainText(), "a\nA\nb");
+}
+
+TEST_F(MainWindowTest, AMessageDroppedOnTheWindowOffersItsSender) {
+    start();
+    folder.write("message.eml", "From: Secrétariat <secretariat@cabinet.fr>\r\n\r\nBonjour");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(folder.path("message.eml"))});
+    QWidget* target = &preview(); // an editor, which would take the drop as text
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    dialogs.answers = {Answer::Ok};
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    EXPECT_TRUE(workspace->recipients.lines.contains("secretariat@cabinet.fr"));
+    const QListWidget* list = window->previewPage().ListBox_EMAIL;
+    EXPECT_FALSE(list->findItems("secretariat@cabinet.fr", Qt::MatchExactly).isEmpty())
+        << "the list shows it";
+    EXPECT_FALSE(preview().toPlainText().contains("message.eml"));
 }
 
 } // namespace
