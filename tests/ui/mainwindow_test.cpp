@@ -976,6 +976,45 @@ TEST_F(MainWindowTest, ACaptureKeyOnThePreviewsSelectionMakesARuleAndComposes) {
     EXPECT_EQ(dialogs.messages.back().text, "Vous devez d'abord sélectionner une LIGNE");
 }
 
+TEST_F(MainWindowTest, EachCaptureCommandOfThePreviewAddsItsRuleAndTheDocumentShowsIt) {
+    const struct {
+        const char* action;
+        const char* list;
+        const char* selection;
+        bool lineGone; ///< the rule removes the selected line from the document
+    } cases[] = {
+        {"deleteWholeLine", "MEMO_LIGNE_SUPPR", "Cellularité : abondante", true},
+        {"deleteLineStarting", "MEMO_LIGNE_SUPPR_DEBUT", "Cellularité", true},
+        {"deleteLineContaining", "MEMO_LIGNE_SUPPR_CONTIENT", "larité : abon", true},
+        {"deleteLineEnding", "MEMO_LIGNE_SUPPR_FIN", "abondante", true},
+        {"styleTitle", "MEMO_TITRES", "Cellularité : abondante", false},
+        {"styleSubtitle", "MEMO_SOUSTITRES", "Cellularité : abondante", false},
+        {"styleHighlight", "MEMO_STABYLO", "Cellularité : abondante", false},
+        {"FMT_InserePARA", "MEMO_PARA", "Cellularité : abondante", false},
+        {"titleFromLine", "MEMO_TITRE_SiLigne", "Cellularité : abondante", false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.action);
+        // Each case starts from the default rules, not from those the last one saved.
+        QDir data(folder.folder());
+        for (const QString& file : data.entryList(QDir::Files))
+            data.remove(file);
+        start();
+        RichDocument& composed = workspace->RTF;
+        const int at = static_cast<int>(composed.document().toPlainText().indexOf(test.selection));
+        ASSERT_GE(at, 0);
+        composed.SetSelStart(at);
+        composed.SetSelLength(static_cast<int>(QString::fromUtf8(test.selection).size()));
+        action(test.action)->trigger();
+        EXPECT_EQ(workspace->lineLists[QLatin1String(test.list)].lines.last(), test.selection);
+        EXPECT_EQ(composed.Text().contains("Cellularité : abondante"), !test.lineGone);
+        const auto* editor = window->findChild<LineListEditor*>(QLatin1String(test.list));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->toPlainText().contains(test.selection)) << "the page shows it";
+        closeWindow();
+    }
+}
+
 TEST_F(MainWindowTest, OrdonnerSortsTheListThatHasTheFocus) {
     start();
     window->pages().showByCommand(2);
