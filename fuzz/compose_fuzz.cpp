@@ -14,7 +14,11 @@ public:
     QDateTime now() const override { return QDateTime(QDate(2026, 12, 12), QTime(9, 30)); }
     QString shortDate(const QDate& date) const override { return date.toString(Qt::ISODate); }
     QString longTime(const QTime& time) const override { return time.toString(Qt::ISODate); }
-    int compare(const QString& a, const QString& b) const override { return a.compare(b); }
+    QString inWords(const QDateTime& moment) const override { return moment.toString(Qt::ISODate); }
+    int compare(const QString& a, const QString& b) const override {
+        return a.compare(b, Qt::CaseInsensitive);
+    }
+    int compareWithCase(const QString& a, const QString& b) const override { return a.compare(b); }
 };
 
 } // namespace
