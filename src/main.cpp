@@ -5,6 +5,7 @@
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtprinters.h"
 #include "platform/qt/qtshell.h"
+#include "platform/qt/qttranslations.h"
 #include "platform/qt/systemclock.h"
 #include "ui/mainwindow.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The caption of message boxes; the window's own caption stays exactly its title.
     QApplication::setApplicationName(QStringLiteral("Tavelorn"));
+    const tavelorn::QtTranslations qtTranslations;
     tavelorn::useDocumentFonts();
 
     using namespace tavelorn;
