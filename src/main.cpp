@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The caption of message boxes; the window's own caption stays exactly its title.
     QApplication::setApplicationName(QStringLiteral("Tavelorn"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral(TAVELORN_DESKTOP_ID));
     const tavelorn::QtTranslations qtTranslations;
     tavelorn::useDocumentFonts();
 
