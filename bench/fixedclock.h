@@ -14,6 +14,9 @@ public:
     QString longTime(const QTime& time) const override {
         return time.toString(QStringLiteral("HH:mm:ss"));
     }
+    QString inWords(const QDateTime& moment) const override {
+        return moment.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    }
     int compare(const QString& a, const QString& b) const override {
         return a.compare(b, Qt::CaseInsensitive);
     }

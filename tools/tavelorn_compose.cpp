@@ -7,16 +7,15 @@
 #include "app/headlessapplication.h"
 #include "app/headlessports.h"
 #include "app/workspace.h"
-#include "config/filewriting.h"
+#include "output/pdfdocument.h"
+#include "pipeline/filewriting.h"
 #include "pipeline/usererror.h"
 #include "platform/qt/systemclock.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QBuffer>
 #include <QCommandLineParser>
 #include <QFile>
-#include <QPdfWriter>
 #include <QTextStream>
+#include <cmath>
 #include <cstdio>
 
 using namespace tavelorn;
@@ -39,22 +38,6 @@ QByteArray readBody(const QString& path) {
     return data;
 }
 
-// Printed on the configured margin, pages of the system's default size.
-QByteArray pdf(const QTextDocument& document, double marginMillimetres) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setPageMargins(
-        QMarginsF(marginMillimetres, marginMillimetres, marginMillimetres, marginMillimetres),
-        QPageLayout::Millimeter);
-    std::unique_ptr<QTextDocument> copy(document.clone());
-    copy->documentLayout()->setPaintDevice(&writer);
-    copy->setPageSize(writer.pageLayout().paintRectPixels(writer.resolution()).size());
-    copy->print(&writer);
-    return bytes;
-}
-
 QByteArray render(const Workspace& workspace, const QString& format) {
     const RichDocument& document = workspace.RTF;
     if (format == QLatin1String("txt"))
@@ -62,7 +45,7 @@ QByteArray render(const Workspace& workspace, const QString& format) {
     if (format == QLatin1String("html"))
         return document.document().toHtml().toUtf8();
     if (format == QLatin1String("pdf"))
-        return pdf(document.document(), workspace.margin);
+        return pdfOf(document, static_cast<int>(std::lround(workspace.margin)));
     return document.Rtf();
 }
 

@@ -73,11 +73,16 @@ void Composer::start(const QString& argument) {
 }
 
 void Composer::COMMANDE(const QString& argument) {
+    if (readArgument(argument))
+        DoCompose();
+}
+
+bool Composer::readArgument(const QString& argument) {
     if (argument.isEmpty())
-        return;
+        return false;
     workspace_.commandLineText = argument;
     workspace_.fields.assign(FieldList::splitArgument(argument));
-    DoCompose();
+    return true;
 }
 
 void Composer::ClipBoard_READ() {

@@ -37,6 +37,9 @@ public:
     /// Fills the field list from the command line's argument and composes; an empty
     /// argument does nothing.
     void COMMANDE(const QString& argument);
+    /// Fills the field list from the argument and shows it as the command line, without
+    /// composing; false when the argument is empty.
+    bool readArgument(const QString& argument);
     /// Pastes the clipboard into an empty body when the option allows; with "Impression
     /// directe à l'ouverture", composes the result just read and prints it.
     void ClipBoard_READ();

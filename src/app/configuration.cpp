@@ -17,7 +17,7 @@ namespace tavelorn {
 namespace {
 
 const QString windowName = QStringLiteral("Form1");
-const QString headerFile = QStringLiteral("@ENTETE.RTF");
+const QString headerFileName = QStringLiteral("@ENTETE.RTF");
 const QString titlesFile = QStringLiteral("Combo_TITRE.TXT");
 const QString recipientsFile = QStringLiteral("EMAILS_TO.TXT");
 const QString patternsFile = QStringLiteral("EXPRESSIONS_REGULIERES.INI");
@@ -83,6 +83,10 @@ QString Configuration::stylesFile() const {
     return locations_.file(QStringLiteral("STYLES.INI"));
 }
 
+QString Configuration::headerFile() const {
+    return locations_.file(headerFileName);
+}
+
 QString Configuration::listFile(const QString& component) const {
     return locations_.file(component + QStringLiteral(".TXT"));
 }
@@ -135,7 +139,7 @@ void Configuration::loadFonts() {
 }
 
 void Configuration::loadHeader() {
-    const QString path = locations_.file(headerFile);
+    const QString path = headerFile();
     if (QFile::exists(path))
         workspace_.RTF_HEAD.Lines().LoadFromFile(path);
 }
@@ -199,7 +203,7 @@ void Configuration::ini_save() {
     Workspace& ws = workspace_;
     SaveWindowGeometry(store_, locations_.ProgramName(), windowName, ws.windowGeometry);
     SaveCheckStates(store_, ws.switches);
-    ws.RTF_HEAD.Lines().SaveToFile(locations_.file(headerFile));
+    ws.RTF_HEAD.Lines().SaveToFile(headerFile());
     store_.WriteInteger(rtfSection, QStringLiteral("HEAD_HEIGHT"), ws.headPanelHeight);
     store_.WriteFloat(rtfSection, QStringLiteral("MARGE"), ws.margin);
     saveFont(store_, QStringLiteral("HEAD_FONTSIZE"), QStringLiteral("HEAD_FONTNAME"), ws.RTF_HEAD);

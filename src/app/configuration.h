@@ -29,6 +29,8 @@ public:
     const FileLocations& locations() const { return locations_; }
     const SettingsStore& store() const { return store_; }
     QString stylesFile() const;
+    /// The header document's file, `@ENTETE.RTF`.
+    QString headerFile() const;
 
 private:
     void loadFonts();

@@ -35,6 +35,8 @@ public:
     bool focus(const RichDocument&) override { return true; }
     bool hasFocus(const RichDocument&) const override { return true; }
     void repaint() override {}
+    void closeWindow(std::function<void()> closed) override { closed(); }
+    void quit() override {}
 
 private:
     QString page_ = QString::fromLatin1(previewPage);
@@ -45,6 +47,7 @@ class NoClipboard : public Clipboard {
 public:
     ClipboardContent read() const override { return {}; }
     void write(const QByteArray&, const QString&) override {}
+    void whenHandedOver(std::function<void()> then) override { then(); }
 };
 
 } // namespace tavelorn

@@ -80,7 +80,8 @@ public:
     QSize workArea{1920, 1040};              ///< the screen's work area, set by the window
 
     PrinterSettings printers;
-    LineList recipients; ///< `ListBox_EMAIL`
+    LineList recipients;        ///< `ListBox_EMAIL`
+    int selectedRecipient = -1; ///< the entry selected in `ListBox_EMAIL`, or -1
 };
 
 } // namespace tavelorn

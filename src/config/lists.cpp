@@ -1,6 +1,6 @@
 #include "lists.h"
 
-#include "filewriting.h"
+#include "pipeline/filewriting.h"
 #include "pipeline/textutils.h"
 #include "pipeline/usererror.h"
 

@@ -1,7 +1,7 @@
 #include "settingsstore.h"
 
-#include "filewriting.h"
 #include "inifile.h"
+#include "pipeline/filewriting.h"
 #include "pipeline/textcodec.h"
 #include "pipeline/usererror.h"
 

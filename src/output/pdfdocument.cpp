@@ -29,7 +29,7 @@ QByteArray pdfOf(const RichDocument& document, int margin) {
         if (pageRect.isEmpty())
             pageRect = area.paper;
         if (!paintPages(document.document(), writer, pageRect))
-            throw UserError(QStringLiteral("Erreur à l'enregistrement du flux"));
+            throw UserError(documentSaveError);
     }
     return content;
 }

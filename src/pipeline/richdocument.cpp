@@ -7,15 +7,15 @@
 #include "usererror.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextBlock>
 
 namespace tavelorn {
 
+const QString documentSaveError = QStringLiteral("Erreur à l'enregistrement du flux");
+
 namespace {
 
 const QString loadError = QStringLiteral("Erreur au chargement du flux");
-const QString saveError = QStringLiteral("Erreur à l'enregistrement du flux");
 
 // Every kind of line end becomes the one '\n' that starts a new block.
 QString withBlockBreaks(const QString& text) {
@@ -468,17 +468,15 @@ void RichDocument::LineList::LoadFromData(const QByteArray& data) {
     document_.SetSelStart(0);
 }
 
-void RichDocument::LineList::SaveToFile(const QString& path) const {
-    QSaveFile file(path);
-    const QByteArray rtf = document_.Rtf();
-    if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size() || !file.commit())
-        throw UserError(saveError);
+void RichDocument::LineList::SaveToFile(const QString& path, NewFileAccess access) const {
+    if (writeFileAtomically(path, document_.Rtf(), access))
+        throw UserError(documentSaveError);
 }
 
 void RichDocument::LineList::SaveToStream(QIODevice& stream) const {
     const QByteArray rtf = document_.Rtf();
     if (stream.write(rtf) != rtf.size())
-        throw UserError(saveError);
+        throw UserError(documentSaveError);
 }
 
 // Character attributes of the selection

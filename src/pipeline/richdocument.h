@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filewriting.h"
 #include "textattributes.h"
 
 #include <QObject>
@@ -19,6 +20,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(FindOptions)
 /// A rich-text document: lines (paragraphs) of characters with their attributes, a selection
 /// and a default font. Positions count every line break as one character; `Text` shows each
 /// break as CR LF. The editors of the window display `document()` itself.
+/// What the user is told when a document could not be written to its file.
+extern const QString documentSaveError;
+
 class RichDocument : public QObject {
     Q_OBJECT
 
@@ -182,7 +186,8 @@ public:
     void LoadFromFile(const QString& path);
     /// The same with the file's bytes.
     void LoadFromData(const QByteArray& data);
-    void SaveToFile(const QString& path) const;
+    /// Writes the document as RTF, all at once; a file it creates is readable as `access` says.
+    void SaveToFile(const QString& path, NewFileAccess access = NewFileAccess::Everyone) const;
     void SaveToStream(QIODevice& stream) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace tavelorn {
 
@@ -19,6 +20,10 @@ public:
     virtual ClipboardContent read() const = 0;
     /// Offers the document both as RTF and as plain text.
     virtual void write(const QByteArray& rtf, const QString& plainText) = 0;
+    /// Runs `then` once what was written last no longer needs this program: at once where the
+    /// system keeps the clipboard's content itself, else (X11, Wayland: the program that offers
+    /// the content serves it) when another program has taken the clipboard over.
+    virtual void whenHandedOver(std::function<void()> then) = 0;
 };
 
 } // namespace tavelorn

@@ -18,6 +18,8 @@ public:
     virtual bool moveToTrash(const QString& path) = 0;
     /// Whether a program of that name is found on the search path.
     virtual bool isInstalled(const QString& program) const = 0;
+    /// The desktops of the session as XDG_CURRENT_DESKTOP names them ("GNOME", "KDE", "XFCE").
+    virtual QStringList currentDesktops() const = 0;
 };
 
 } // namespace tavelorn

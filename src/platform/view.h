@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace tavelorn {
 
@@ -22,6 +23,12 @@ public:
     virtual bool focus(const RichDocument& document) = 0;
     virtual bool hasFocus(const RichDocument& document) const = 0;
     virtual void repaint() = 0;
+    /// Closes the main window as the user's close does (the configuration saved), once the
+    /// event being handled is done, and hides every other window; `closed` runs then, unless
+    /// the user kept the window open. The program runs on until `quit`.
+    virtual void closeWindow(std::function<void()> closed) = 0;
+    /// Ends the program.
+    virtual void quit() = 0;
 };
 
 } // namespace tavelorn

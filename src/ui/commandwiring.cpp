@@ -9,9 +9,13 @@
 #include "editingcommands.h"
 #include "editpage.h"
 #include "formattoolbar.h"
+#include "helpcommands.h"
 #include "listordering.h"
 #include "output/designatedprinters.h"
 #include "output/printcommands.h"
+#include "output/copycommands.h"
+#include "output/documentfiles.h"
+#include "output/mailcommands.h"
 #include "pagecontrol.h"
 #include "platform/dialogs.h"
 #include "platform/printers.h"
@@ -37,31 +41,10 @@ namespace tavelorn {
 namespace {
 
 const char* const processingOptions[] = {
-    "chk_Dialogs",       "chk_ClipBoard",    "chk_DelEmplyBalises", "chk_AutoPrint",
-    "chk_PrintAndQuit",  "chk_ModeAutoCopy", "chk_AddParaTitre",    "chk_AddParaSTitre",
-    "chk_DelDoubleSaut", "chk_BODY",         "chk_StyleRegEx"};
+    "chk_Dialogs",      "chk_ClipBoard",    "chk_DelEmplyBalises", "chk_AutoPrint",
+    "chk_PrintAndQuit", "chk_AddParaTitre", "chk_AddParaSTitre",   "chk_DelDoubleSaut",
+    "chk_BODY",         "chk_StyleRegEx"};
 
-// Commands whose work is not in this version yet: they say so rather than do nothing.
-const char* const awaitingCommands[] = {"DoEmail",
-                                        "DoCopy",
-                                        "saveAllRtf",
-                                        "openInWordProcessor",
-                                        "associateMailto",
-                                        "notes",
-                                        "introduction",
-                                        "commandLineHelp",
-                                        "commandLineExample",
-                                        "about",
-                                        "copyAll",
-                                        "editHeaderInWordProcessor",
-                                        "reloadHeader",
-                                        "HEAD_SAVE",
-                                        "editBodyInWordProcessor",
-                                        "reloadBody",
-                                        "BODY_SAVE",
-                                        "addRecipient",
-                                        "changeRecipient",
-                                        "removeRecipient"};
 
 } // namespace
 
@@ -89,6 +72,7 @@ void CommandWiring::connectCommands() {
               [this] { parts_.pages.showByCommand(parts_.pages.indexOf(&parts_.edit)); });
     connectPrinting();
     connectCapture();
+    connectHelp();
     onCommand("quit", [this] { parts_.window.close(); });
     onCommand("INI_GET", [this] {
         parts_.configuration.INI_GET(parts_.ports.printers);
@@ -99,10 +83,37 @@ void CommandWiring::connectCommands() {
         lifecycle_.takeLayout();
         parts_.configuration.ini_save();
     });
-    for (const char* key : awaitingCommands) {
-        const QAction* action = parts_.actions[QLatin1String(key)];
-        onCommand(key, [this, action] { parts_.sayNotYetAvailable(action->text()); });
-    }
+    MailCommands& mail = parts_.mail;
+    onCommand("DoEmail", [&mail] { mail.DoEmail(); });
+    onCommand("associateMailto", [&mail] { mail.associateMailto(); });
+    onCommand("addRecipient", [this, &mail] {
+        mail.addRecipient();
+        display_.showRecipients();
+    });
+    onCommand("changeRecipient", [this, &mail] {
+        mail.changeRecipient();
+        display_.showRecipients();
+    });
+    onCommand("removeRecipient", [this, &mail] {
+        mail.removeRecipient();
+        display_.showRecipients();
+    });
+    onCommand("DoCopy", [this] { parts_.copy.DoCopy(); });
+    onCommand("copyAll", [this] { parts_.copy.copyAll(); });
+    onCommand("chk_ModeAutoCopy", [this] {
+        parts_.copy.setAutoCopyMode();
+        display_.showOptions();
+    });
+    DocumentFiles& files = parts_.files;
+    onCommand("saveDocument", [&files] { files.saveDocument(); });
+    onCommand("HEAD_SAVE", [&files] { files.HEAD_SAVE(); });
+    onCommand("BODY_SAVE", [&files] { files.BODY_SAVE(); });
+    onCommand("saveAllRtf", [&files] { files.saveAllRtf(); });
+    onCommand("editHeaderInWordProcessor", [&files] { files.editHeaderInWordProcessor(); });
+    onCommand("editBodyInWordProcessor", [&files] { files.editBodyInWordProcessor(); });
+    onCommand("openInWordProcessor", [&files] { files.openInWordProcessor(); });
+    onCommand("reloadHeader", [&files] { files.reloadHeader(); });
+    onCommand("reloadBody", [&files] { files.reloadBody(); });
 
     QObject::connect(&parts_.pages, &PageControl::pageSelectedByHand, &parts_.window,
                      [this](int index) {
@@ -185,6 +196,18 @@ void CommandWiring::connectCapture() {
         if (sortFocusedList(QApplication::focusWidget(), parts_.workspace, parts_.ports.clock))
             parts_.configurationPage.showWorkspace();
     });
+}
+
+void CommandWiring::connectHelp() {
+    HelpCommands& help = parts_.help;
+    onCommand("notes", [&help] { help.notes(); });
+    onCommand("introduction", [&help] { help.introduction(); });
+    onCommand("commandLineHelp", [&help] { help.commandLineHelp(); });
+    onCommand("commandLineExample", [this, &help] {
+        help.commandLineExample();
+        parts_.configurationPage.showWorkspace();
+    });
+    onCommand("about", [&help] { help.about(); });
 }
 
 void CommandWiring::onCaptured(const char* key, std::function<void()> command) {
@@ -327,6 +350,10 @@ void CommandWiring::connectWorkspaceControls() {
                          if (!display_.isShowing())
                              parts_.workspace.title = title;
                      });
+    QObject::connect(parts_.preview.ListBox_EMAIL, &QListWidget::currentRowChanged, &parts_.window,
+                     [this](int row) { parts_.workspace.selectedRecipient = row; });
+    QObject::connect(parts_.preview.ListBox_EMAIL, &QListWidget::itemDoubleClicked,
+                     parts_.actions[QStringLiteral("DoEmail")], &QAction::trigger);
     for (QTextDocument* document :
          {&parts_.workspace.RTF_BODY.document(), &parts_.workspace.RTF.document()})
         QObject::connect(document, &QTextDocument::contentsChanged, &parts_.window,

@@ -19,6 +19,7 @@ private:
     void connectCommands();
     void connectPrinting();
     void connectCapture();
+    void connectHelp();
     /// A capture command, after which the window shows the rule lists and the title again.
     void onCaptured(const char* key, std::function<void()> command);
     void connectTextCommands();

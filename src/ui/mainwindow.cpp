@@ -16,12 +16,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
 
@@ -53,6 +56,7 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavelorn 1.19.4 ***{:- 2019"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setAcceptDrops(true);
 
     addWindowActions(actions_);
     buildMainMenu(*this, actions_);
@@ -76,15 +80,29 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
         viewOptions_->apply(QStringLiteral("chk_AffStayOnTop"));
         display_->showOptions();
     });
+    mail_ = std::make_unique<MailCommands>(workspace_, configuration_.store(), ports_.dialogs,
+                                           ports_.shell, ports_.clock);
+    copy_ = std::make_unique<CopyCommands>(workspace_, *composer_, ports_.clipboard, ports_.dialogs,
+                                           *view_);
+    files_ = std::make_unique<DocumentFiles>(
+        workspace_, configuration_, ports_.dialogs, ports_.shell, *view_,
+        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
     QList<QAction*> ownKeys;
     for (QAction* action : actions_.findChildren<QAction*>())
         ownKeys << action;
     keys_ = std::make_unique<KeyLookup>(*menuBar(), ownKeys);
 
+    help_ = std::make_unique<HelpCommands>(
+        workspace_, configuration_.locations(), configuration_.store(), ports_.shell,
+        ports_.clipboard, ports_.dialogs, ports_.clock, QCoreApplication::applicationFilePath(),
+        installedHelpFolder(QCoreApplication::applicationDirPath()));
+
+    messageDrop_ = std::make_unique<MessageDrop>(*mail_, ports_.dialogs);
+
     parts_ = std::make_unique<WindowParts>(
         WindowParts{*this, workspace_, ports_, configuration_, actions_, *PageControl1_,
                     *previewPage_, *editPage_, *configurationPage_, *composer_, *editing_,
-                    *printing_, *designatedPrinters_, *capture_});
+                    *printing_, *designatedPrinters_, *capture_, *help_, *mail_, *copy_, *files_});
     display_ = std::make_unique<WorkspaceDisplay>(*parts_);
     viewOptions_ = std::make_unique<ViewOptions>(*parts_);
     lifecycle_ =
@@ -171,10 +189,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         });
         return false;
     }
-    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    if (!isKey || !watched->isWidgetType())
+    if (!watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() == this && handleDrop(*event))
+        return true;
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (!isKey)
+        return false;
     // Keys reach the window's commands once, before the focused control of this window sees
     // them; dialogs and open menus keep their own keys.
     QWidget* focus = QApplication::focusWidget();
@@ -215,6 +237,27 @@ bool MainWindow::handleKey(QKeyEvent& event) {
         return true;
     }
     return false;
+}
+
+bool MainWindow::handleDrop(QEvent& event) {
+    const QEvent::Type type = event.type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto& drop = static_cast<QDropEvent&>(event);
+    if (!drop.mimeData()->hasUrls())
+        return false;
+    drop.acceptProposedAction();
+    if (type == QEvent::Drop) {
+        const QUrl dropped = drop.mimeData()->urls().constFirst();
+        parts_->run([this, dropped] {
+            if (dropped.isLocalFile())
+                messageDrop_->receiveFile(dropped.toLocalFile());
+            else
+                messageDrop_->receiveOther();
+        });
+        display_->showRecipients();
+    }
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

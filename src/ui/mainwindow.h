@@ -4,8 +4,13 @@
 #include "app/composer.h"
 #include "app/configuration.h"
 #include "editingcommands.h"
+#include "helpcommands.h"
 #include "keylookup.h"
+#include "messagedrop.h"
+#include "output/copycommands.h"
 #include "output/designatedprinters.h"
+#include "output/documentfiles.h"
+#include "output/mailcommands.h"
 #include "output/printcommands.h"
 #include "rulecapture.h"
 #include "windowmenus.h"
@@ -59,6 +64,9 @@ private:
     void buildPages();
     void buildStatusBar();
     bool handleKey(QKeyEvent& event);
+    /// Files dropped anywhere on the window, editors included, are messages to take a
+    /// recipient from; other drops stay the controls' own.
+    bool handleDrop(QEvent& event);
 
     Workspace& workspace_;
     DesktopPorts ports_;
@@ -76,6 +84,11 @@ private:
     std::unique_ptr<PrintCommands> printing_;
     std::unique_ptr<DesignatedPrinters> designatedPrinters_;
     std::unique_ptr<RuleCapture> capture_;
+    std::unique_ptr<HelpCommands> help_;
+    std::unique_ptr<MessageDrop> messageDrop_;
+    std::unique_ptr<MailCommands> mail_;
+    std::unique_ptr<CopyCommands> copy_;
+    std::unique_ptr<DocumentFiles> files_;
     std::unique_ptr<KeyLookup> keys_;
     std::unique_ptr<WindowParts> parts_;
     std::unique_ptr<WorkspaceDisplay> display_;

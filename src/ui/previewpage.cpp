@@ -187,7 +187,7 @@ QWidget* PreviewPage::buildCommandPanel(const CommandActions& actions, const Con
     layout->addWidget(ListBox_EMAIL, 1);
 
     btn_COPY = button("btn_COPY", u"Copier", "DoCopy", 41, "pdf");
-    btn_SAVE = button("btn_SAVE", u"Enregistrer", "saveAllRtf", 41, nullptr);
+    btn_SAVE = button("btn_SAVE", u"Enregistrer", "saveDocument", 41, nullptr);
     btn_EDIT = button("btn_EDIT", u"Edition", "showEditPage", 45, nullptr);
     btn_EDIT->setToolTip(QStringLiteral("modifier le document"));
 

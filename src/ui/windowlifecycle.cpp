@@ -5,6 +5,7 @@
 #include "app/configuration.h"
 #include "app/workspace.h"
 #include "editpage.h"
+#include "output/copycommands.h"
 #include "pipeline/usererror.h"
 #include "platform/dialogs.h"
 #include "viewoptions.h"
@@ -32,10 +33,8 @@ WindowLifecycle::WindowLifecycle(const WindowParts& parts, WorkspaceDisplay& dis
     , argument_(std::move(argument)) {}
 
 void WindowLifecycle::start() {
-    // Copying by itself comes with the copy command: a practice that had it on is told
-    // rather than left waiting.
     if (parts_.workspace.switches[QStringLiteral("chk_ModeAutoCopy")].checked)
-        parts_.sayNotYetAvailable(parts_.actions[QStringLiteral("chk_ModeAutoCopy")]->text());
+        parts_.run([this] { parts_.copy.DoAutoCOPY(argument_); });
     viewOptions_.applyAll();
     display_.showPrinters();
     parts_.run([this] { parts_.composer.start(argument_); });

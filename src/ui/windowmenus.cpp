@@ -80,6 +80,7 @@ void addWindowActions(CommandActions& actions) {
                 {"DoApicrypt", u"Apicrypt", {key(ctrlShift | Qt::Key_Y), key(Qt::Key_F7)}},
                 {"DoEmail", u"Email", {}},
                 {"DoCopy", u"Copier", {key(ctrlShift | Qt::Key_K)}},
+                {"saveDocument", u"Enregistrer", {}},
                 {"quit",
                  u"&Quitter",
                  {key(Qt::ControlModifier | Qt::Key_Q)},

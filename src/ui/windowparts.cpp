@@ -13,11 +13,4 @@ void WindowParts::run(const std::function<void()>& command) const {
     }
 }
 
-void WindowParts::sayNotYetAvailable(QString command) const {
-    ports.dialogs.message(
-        MessageKind::Information, QString(),
-        QString::fromUtf16(u"« %1 » n'est pas encore disponible dans cette version de Tavelorn.")
-            .arg(command.remove(QLatin1Char('&'))));
-}
-
 } // namespace tavelorn

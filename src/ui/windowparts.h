@@ -13,10 +13,14 @@ class CommandActions;
 class Composer;
 class Configuration;
 class DesignatedPrinters;
+class CopyCommands;
 class ConfigurationPage;
 class Dialogs;
+class DocumentFiles;
 class EditPage;
 class EditingCommands;
+class HelpCommands;
+class MailCommands;
 class PageControl;
 class PreviewPage;
 class PrintCommands;
@@ -50,11 +54,13 @@ struct WindowParts {
     PrintCommands& printing;
     DesignatedPrinters& designatedPrinters;
     RuleCapture& capture;
+    HelpCommands& help;
+    MailCommands& mail;
+    CopyCommands& copy;
+    DocumentFiles& files;
 
     /// Runs a command; an error ends it and is shown, and the program goes on.
     void run(const std::function<void()>& command) const;
-    /// Tells the user that a command is not in this version yet.
-    void sayNotYetAvailable(QString command) const;
 };
 
 } // namespace tavelorn

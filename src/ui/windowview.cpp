@@ -3,6 +3,9 @@
 #include "documenteditor.h"
 #include "pagecontrol.h"
 
+#include <QApplication>
+#include <QTimer>
+
 namespace tavelorn {
 
 WindowView::WindowView(PageControl& pages, std::initializer_list<DocumentEditor*> editors)
@@ -39,6 +42,28 @@ bool WindowView::hasFocus(const RichDocument& document) const {
 void WindowView::repaint() {
     for (const auto& [document, editor] : editors_)
         editor->viewport()->repaint();
+}
+
+void WindowView::closeWindow(std::function<void()> closed) {
+    QWidget* window = pages_.window();
+    // Not inside the command that asked: it may run while the window is being shown.
+    QTimer::singleShot(0, window, [window, closed = std::move(closed)] {
+        // The program may have to outlive its window, serving what it put on the clipboard.
+        QApplication::setQuitOnLastWindowClosed(false);
+        // The user sees the program go at once; the configuration is saved after.
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            shown->hide();
+        if (!window->close()) {
+            window->show();
+            QApplication::setQuitOnLastWindowClosed(true);
+            return;
+        }
+        closed();
+    });
+}
+
+void WindowView::quit() {
+    QCoreApplication::quit();
 }
 
 DocumentEditor* WindowView::editorOf(const RichDocument& document) const {

@@ -19,6 +19,8 @@ public:
     bool focus(const RichDocument& document) override;
     bool hasFocus(const RichDocument& document) const override;
     void repaint() override;
+    void closeWindow(std::function<void()> closed) override;
+    void quit() override;
 
 private:
     DocumentEditor* editorOf(const RichDocument& document) const;

@@ -85,6 +85,7 @@ void WorkspaceDisplay::showRecipients() {
     const QSignalBlocker blocker(list);
     list->clear();
     list->addItems(parts_.workspace.recipients.lines);
+    list->setCurrentRow(parts_.workspace.selectedRecipient);
 }
 
 } // namespace tavelorn

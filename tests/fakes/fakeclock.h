@@ -2,6 +2,8 @@
 
 #include "platform/clock.h"
 
+#include <QLocale>
+
 namespace tavelorn {
 
 /// A fixed time with French formats, and a collation that ignores case.
@@ -13,6 +15,10 @@ public:
     }
     QString longTime(const QTime& t) const override {
         return t.toString(QStringLiteral("HH:mm:ss"));
+    }
+    QString inWords(const QDateTime& moment) const override {
+        return QLocale(QLocale::French)
+            .toString(moment, QString::fromUtf16(u"dddd d MMMM yyyy 'à' HH:mm"));
     }
     int compare(const QString& a, const QString& b) const override {
         return a.compare(b, Qt::CaseInsensitive);

@@ -16,16 +16,24 @@ public:
         QString text;
     };
 
+    /// An input box or a save-file dialog as it was shown: caption, prompt or folder, value.
+    struct Box {
+        QString caption;
+        QString label;
+        QString value;
+    };
+
     void message(MessageKind kind, const QString& caption, const QString& text) override {
         messages.push_back({kind, caption, text});
     }
-    Answer confirm(Question, const QString& caption, const QString& text) override {
+    Answer confirm(Question question, const QString& caption, const QString& text) override {
         messages.push_back({MessageKind::Plain, caption, text});
+        questions.push_back(question);
         return next<Answer>(answers, Answer::Cancel);
     }
     std::optional<QString> input(const QString& caption, const QString& prompt,
                                  const QString& value) override {
-        inputsShown.push_back({caption, prompt, value});
+        inputBoxes.push_back({caption, prompt, value});
         return next<std::optional<QString>>(inputs, std::nullopt);
     }
     std::optional<CharAttributes> chooseFont(const CharAttributes& current) override {
@@ -36,8 +44,9 @@ public:
         colorsShown.push_back(current);
         return next<std::optional<QColor>>(colors, std::nullopt);
     }
-    std::optional<QString> saveFileName(const QString&, const QString&, const QString&,
-                                        const QString&) override {
+    std::optional<QString> saveFileName(const QString& caption, const QString& folder,
+                                        const QString& proposedName, const QString&) override {
+        saveBoxes.push_back({caption, folder, proposedName});
         return next<std::optional<QString>>(fileNames, std::nullopt);
     }
 
@@ -47,14 +56,10 @@ public:
     std::deque<std::optional<QColor>> colors;
     std::deque<std::optional<QString>> fileNames;
 
-    struct Input {
-        QString caption;
-        QString prompt;
-        QString value;
-    };
-
     std::vector<Message> messages;
-    std::vector<Input> inputsShown;
+    std::vector<Question> questions;
+    std::vector<Box> inputBoxes;
+    std::vector<Box> saveBoxes;
     std::vector<CharAttributes> fontsShown;
     std::vector<QColor> colorsShown;
 

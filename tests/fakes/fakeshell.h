@@ -26,12 +26,15 @@ public:
     }
     bool moveToTrash(const QString& path) override {
         trashed.push_back(path);
-        return QFile::remove(path);
+        return keepsInTrash && QFile::remove(path);
     }
     bool isInstalled(const QString& program) const override { return installed.contains(program); }
+    QStringList currentDesktops() const override { return desktops; }
 
     bool opens = true;
+    bool keepsInTrash = true; ///< false: the trash refuses files
     QSet<QString> installed;
+    QStringList desktops;
     std::vector<QString> opened;
     std::vector<Started> started;
     std::vector<QString> trashed;

@@ -17,11 +17,20 @@ public:
     bool focus(const RichDocument&) override { return takesFocus; }
     bool hasFocus(const RichDocument&) const override { return takesFocus; }
     void repaint() override { ++repaints; }
+    void closeWindow(std::function<void()> closed) override {
+        ++closes;
+        if (!keptOpen)
+            closed();
+    }
+    void quit() override { ++quits; }
 
     QString current = QString::fromLatin1(previewPage);
     QStringList pagesShown;
     bool takesFocus = true;
     int repaints = 0;
+    bool keptOpen = false; ///< the user stays when asked on closing
+    int closes = 0;
+    int quits = 0;
 };
 
 } // namespace tavelorn

@@ -26,6 +26,17 @@ TEST(QtClipboard, OffersRtfUnderTheNamesOtherProgramsReadAndPlainText) {
     EXPECT_EQ(content.plainText, "x");
 }
 
+TEST(QtClipboard, IsHandedOverAtOnceWhereTheSystemKeepsTheContent) {
+    QtClipboard clipboard;
+    clipboard.write("{\\rtf1 x}", "x");
+    if (QGuiApplication::clipboard()->ownsClipboard())
+        GTEST_SKIP() << "this display serves the clipboard from the program (the desktop test "
+                        "checks the hand-over there)";
+    int runs = 0;
+    clipboard.whenHandedOver([&runs] { ++runs; });
+    EXPECT_EQ(runs, 1);
+}
+
 TEST(QtClipboard, ReadsPlainTextAloneAndRtfFromAnotherProgram) {
     QtClipboard clipboard;
     QGuiApplication::clipboard()->setText("plain only");

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,7 @@
 #include <QTextLayout>
 #include <QToolButton>
 #include <QToolTip>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace tavelorn {
@@ -53,15 +55,20 @@ protected:
 
     /// Starts the program as the records program would, with a new Workspace.
     MainWindow& start(const QString& commandLine = argument) {
+        show(commandLine);
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return *window;
+    }
+
+    /// Creates and shows the window, as the program's start does.
+    void show(const QString& commandLine) {
         window.reset();
         workspace = std::make_unique<Workspace>();
         window = std::make_unique<MainWindow>(
             *workspace, FileLocations::forProgramFile(folder.path("tavelorn"), {}, true, {}),
             DesktopPorts{clipboard, dialogs, printers, shell, clock}, commandLine);
         window->show();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        return *window;
     }
 
     void closeWindow() {
@@ -79,6 +86,15 @@ protected:
         widget->setFocus();
         ASSERT_TRUE(widget->hasFocus()) << widget->objectName().toStdString();
         QTest::keyClick(widget, key, modifiers);
+    }
+
+    /// Types a rule into a line list of the configuration page, as the user would.
+    void typeRule(const char* list, const QString& text) const {
+        window->pages().showByCommand(2);
+        auto* rules = window->findChild<QPlainTextEdit*>(QLatin1String(list));
+        ASSERT_NE(rules, nullptr);
+        rules->setFocus();
+        QTest::keyClicks(rules, text);
     }
 
     QString currentPage() const { return window->pages().currentWidget()->objectName(); }
@@ -590,14 +606,6 @@ TEST_F(MainWindowTest, MenusOfferTheClipboardCommandsTheFocusedControlAllows) {
     EXPECT_TRUE(action("paste")->isEnabled());
 }
 
-TEST_F(MainWindowTest, CommandsOfLaterVersionsSaySoWhenUsed) {
-    start();
-    action("about")->trigger();
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("« A propos »")))
-        << dialogs.messages[0].text.toStdString();
-}
-
 TEST_F(MainWindowTest, TheOutputButtonsPrintAndTheirOtherMouseButtonsDesignatePrinters) {
     printers.printers = {QStringLiteral("Laser"), QStringLiteral("PDF")};
     start();
@@ -614,6 +622,80 @@ TEST_F(MainWindowTest, TheOutputButtonsPrintAndTheirOtherMouseButtonsDesignatePr
     EXPECT_EQ(workspace->printers.pdfPrinterName, QStringLiteral("Laser"));
     EXPECT_EQ(dialogs.messages.back().text,
               QStringLiteral("Laser est maintenant la nouvelle imprimante \"PDF\" !"));
+}
+
+TEST_F(MainWindowTest, TheRecipientListShowsItsChangesAndADoubleClickSendsToTheEntry) {
+    start();
+    QListWidget* list = window->previewPage().ListBox_EMAIL;
+    dialogs.inputs = {QStringLiteral("a@x.fr"), QStringLiteral("moi@cabinet.fr")};
+    action("addRecipient")->trigger();
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("a@x.fr"));
+    const QRect entry = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+    ASSERT_EQ(shell.opened.size(), 1u);
+    EXPECT_TRUE(shell.opened[0].startsWith(
+        QStringLiteral("mailto:?FROM=moi%40cabinet.fr&TO=secretariat%40cabinet.example&")))
+        << shell.opened[0].toStdString();
+}
+
+TEST_F(MainWindowTest, CopyHidesTheWindowAtOnceSavingARuleTypedJustBefore) {
+    start();
+    typeRule("MEMO_LIGNE_SUPPR_DEBUT", QStringLiteral("Dr Martin"));
+    window->pages().showByCommand(0);
+    dialogs.answers = {Answer::Ok};
+    action("DoCopy")->trigger();
+    EXPECT_TRUE(clipboard.content.plainText.contains(QStringLiteral("Cellularité")));
+    EXPECT_FALSE(clipboard.content.plainText.contains(QStringLiteral("EXEMPLE")));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(clipboard.handOver); // the program serves the clipboard until it is taken over
+    EXPECT_TRUE(folder.read("MEMO_LIGNE_SUPPR_DEBUT.TXT").contains("Dr Martin"));
+    EXPECT_TRUE(folder.exists("tavelorn.INI"));
+}
+
+TEST_F(MainWindowTest, AfterACopyTheUserMayStayWhenTheConfigurationCannotBeSaved) {
+    start();
+    ASSERT_TRUE(QDir(folder.path(QString())).mkdir(QStringLiteral("tavelorn.INI")));
+    workspace->switches[QStringLiteral("chk_Dialogs")].checked = false;
+    action("DoCopy")->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("Quitter sans enregistrer")));
+    EXPECT_TRUE(window->isVisible()); // cancelled: the window comes back
+    EXPECT_FALSE(clipboard.handOver);
+}
+
+TEST_F(MainWindowTest, TheAutomaticCopyChosenFromItsItemCopiesAtTheNextStartAndCloses) {
+    start();
+    dialogs.answers = {Answer::Yes};
+    action("chk_ModeAutoCopy")->trigger();
+    EXPECT_TRUE(action("chk_ModeAutoCopy")->isChecked());
+    closeWindow();
+    dialogs.messages.clear();
+    show(argument);
+    EXPECT_TRUE(clipboard.content.plainText.contains(QStringLiteral("EXEMPLE Jeanne")))
+        << clipboard.content.plainText.toStdString();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Dans le presse-papier"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(clipboard.handOver);
+}
+
+TEST_F(MainWindowTest, TheSaveButtonsSaveTheFinalDocumentOrTheHeaderAndTheBody) {
+    start();
+    dialogs.fileNames = {folder.path("resultat")};
+    QTest::mouseClick(window->previewPage().btn_SAVE, Qt::LeftButton);
+    ASSERT_EQ(dialogs.saveBoxes.size(), 1u);
+    EXPECT_EQ(dialogs.saveBoxes[0].value, QStringLiteral("FROTTIS"));
+    EXPECT_TRUE(folder.read("resultat.RTF").contains("EXEMPLE"));
+    EXPECT_FALSE(folder.exists("@CONTENU.RTF"));
+    window->findChild<QToolButton*>(QStringLiteral("btn_SAVEALLRTF"))->click();
+    EXPECT_TRUE(folder.exists("@ENTETE.RTF"));
+    EXPECT_TRUE(folder.read("@CONTENU.RTF").contains("abondante"));
+    EXPECT_EQ(dialogs.saveBoxes.size(), 1u);
 }
 
 TEST_F(MainWindowTest, TheBoldButtonInvertsTheCommandsStateNotTheLookItShows) {
@@ -750,11 +832,7 @@ TEST_F(MainWindowTest, TheRecipientListShowsALongAddressWholeInATooltip) {
 
 TEST_F(MainWindowTest, RulesAndHeaderEditedByHandAreThereAtTheNextStart) {
     start(QString());
-    window->pages().showByCommand(2);
-    auto* rules = window->findChild<QPlainTextEdit*>(QStringLiteral("MEMO_LIGNE_SUPPR_DEBUT"));
-    ASSERT_NE(rules, nullptr);
-    rules->setFocus();
-    QTest::keyClicks(rules, QStringLiteral("Dr Martin"));
+    typeRule("MEMO_LIGNE_SUPPR_DEBUT", QStringLiteral("Dr Martin"));
     window->pages().showByCommand(1);
     head().setFocus();
     workspace->RTF_HEAD.SetSelStart(0);
@@ -764,7 +842,8 @@ TEST_F(MainWindowTest, RulesAndHeaderEditedByHandAreThereAtTheNextStart) {
     start(QString());
     EXPECT_EQ(workspace->lineLists[QStringLiteral("MEMO_LIGNE_SUPPR_DEBUT")].lines,
               QStringList{QStringLiteral("Dr Martin")});
-    rules = window->findChild<QPlainTextEdit*>(QStringLiteral("MEMO_LIGNE_SUPPR_DEBUT"));
+    const auto* rules =
+        window->findChild<QPlainTextEdit*>(QStringLiteral("MEMO_LIGNE_SUPPR_DEBUT"));
     EXPECT_EQ(rules->toPlainText(), QStringLiteral("Dr Martin"));
     EXPECT_TRUE(workspace->RTF_HEAD.Text().startsWith(QStringLiteral("CABINET Imprimé par")))
         << workspace->RTF_HEAD.Text().toStdString();
@@ -897,6 +976,45 @@ TEST_F(MainWindowTest, ACaptureKeyOnThePreviewsSelectionMakesARuleAndComposes) {
     EXPECT_EQ(dialogs.messages.back().text, "Vous devez d'abord sélectionner une LIGNE");
 }
 
+TEST_F(MainWindowTest, EachCaptureCommandOfThePreviewAddsItsRuleAndTheDocumentShowsIt) {
+    const struct {
+        const char* action;
+        const char* list;
+        const char* selection;
+        bool lineGone; ///< the rule removes the selected line from the document
+    } cases[] = {
+        {"deleteWholeLine", "MEMO_LIGNE_SUPPR", "Cellularité : abondante", true},
+        {"deleteLineStarting", "MEMO_LIGNE_SUPPR_DEBUT", "Cellularité", true},
+        {"deleteLineContaining", "MEMO_LIGNE_SUPPR_CONTIENT", "larité : abon", true},
+        {"deleteLineEnding", "MEMO_LIGNE_SUPPR_FIN", "abondante", true},
+        {"styleTitle", "MEMO_TITRES", "Cellularité : abondante", false},
+        {"styleSubtitle", "MEMO_SOUSTITRES", "Cellularité : abondante", false},
+        {"styleHighlight", "MEMO_STABYLO", "Cellularité : abondante", false},
+        {"FMT_InserePARA", "MEMO_PARA", "Cellularité : abondante", false},
+        {"titleFromLine", "MEMO_TITRE_SiLigne", "Cellularité : abondante", false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.action);
+        // Each case starts from the default rules, not from those the last one saved.
+        QDir data(folder.folder());
+        for (const QString& file : data.entryList(QDir::Files))
+            data.remove(file);
+        start();
+        RichDocument& composed = workspace->RTF;
+        const int at = static_cast<int>(composed.document().toPlainText().indexOf(test.selection));
+        ASSERT_GE(at, 0);
+        composed.SetSelStart(at);
+        composed.SetSelLength(static_cast<int>(QString::fromUtf8(test.selection).size()));
+        action(test.action)->trigger();
+        EXPECT_EQ(workspace->lineLists[QLatin1String(test.list)].lines.last(), test.selection);
+        EXPECT_EQ(composed.Text().contains("Cellularité : abondante"), !test.lineGone);
+        const auto* editor = window->findChild<LineListEditor*>(QLatin1String(test.list));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->toPlainText().contains(test.selection)) << "the page shows it";
+        closeWindow();
+    }
+}
+
 TEST_F(MainWindowTest, OrdonnerSortsTheListThatHasTheFocus) {
     start();
     window->pages().showByCommand(2);
@@ -907,6 +1025,26 @@ TEST_F(MainWindowTest, OrdonnerSortsTheListThatHasTheFocus) {
     action("sortList")->trigger();
     EXPECT_EQ(workspace->lineLists["MEMO_LIGNE_SUPPR"].lines, (QStringList{"a", "A", "b"}));
     EXPECT_EQ(editor->toPlainText(), "a\nA\nb");
+}
+
+TEST_F(MainWindowTest, AMessageDroppedOnTheWindowOffersItsSender) {
+    start();
+    folder.write("message.eml", "From: Secrétariat <secretariat@cabinet.fr>\r\n\r\nBonjour");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(folder.path("message.eml"))});
+    QWidget* target = &preview(); // an editor, which would take the drop as text
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    dialogs.answers = {Answer::Ok};
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    EXPECT_TRUE(workspace->recipients.lines.contains("secretariat@cabinet.fr"));
+    const QListWidget* list = window->previewPage().ListBox_EMAIL;
+    EXPECT_FALSE(list->findItems("secretariat@cabinet.fr", Qt::MatchExactly).isEmpty())
+        << "the list shows it";
+    EXPECT_FALSE(preview().toPlainText().contains("message.eml"));
 }
 
 } // namespace

@@ -121,12 +121,12 @@ TEST_F(RuleCaptureTest, ATitleExpressionProposesItsCapitalsAndKeepsAccentsSmall)
     dialogs.inputs = {QStringLiteral("Frottis de dépistage")};
     capture.captureTitleExpression();
     EXPECT_EQ(leftStayOnTop, 1);
-    ASSERT_EQ(dialogs.inputsShown.size(), 1u);
-    EXPECT_EQ(dialogs.inputsShown[0].caption, "TITRE si le texte contient \"frottis\"");
-    EXPECT_EQ(dialogs.inputsShown[0].prompt,
+    ASSERT_EQ(dialogs.inputBoxes.size(), 1u);
+    EXPECT_EQ(dialogs.inputBoxes[0].caption, "TITRE si le texte contient \"frottis\"");
+    EXPECT_EQ(dialogs.inputBoxes[0].label,
               "Si l'Expression : \"frottis\"\r\nEst retrouvée dans le document,\r\n\r\n\r\n\r\n"
               "Alors le TITRE sera => :");
-    EXPECT_EQ(dialogs.inputsShown[0].value, "FROTTIS");
+    EXPECT_EQ(dialogs.inputBoxes[0].value, "FROTTIS");
     EXPECT_EQ(rows("LISTE_TITRES_SiTexte").last(), "frottis=FROTTIS DE DéPISTAGE");
     EXPECT_EQ(workspace.title, "FROTTIS DE DéPISTAGE") << "the new rule gives the title";
     EXPECT_TRUE(workspace.titleEntries.lines.contains("FROTTIS DE DéPISTAGE"));
@@ -138,7 +138,7 @@ TEST_F(RuleCaptureTest, ATitleExpressionOfBlanksAsksNothing) {
     workspace.RTF.SetSelLength(3);
     const QStringList before = rows("LISTE_TITRES_SiTexte");
     capture.captureTitleExpression();
-    EXPECT_TRUE(dialogs.inputsShown.empty());
+    EXPECT_TRUE(dialogs.inputBoxes.empty());
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].text, "Vous devez d'abord sélectionner un TEXTE ");
     EXPECT_EQ(rows("LISTE_TITRES_SiTexte"), before);
@@ -149,10 +149,10 @@ TEST_F(RuleCaptureTest, AReplacementIsAskedForAndComposesEvenWhenCancelled) {
     const QStringList before = rows("LISTE_TEXTE_REMPLACE");
     capture.captureReplacement(); // cancelled
     EXPECT_EQ(rows("LISTE_TEXTE_REMPLACE"), before);
-    ASSERT_EQ(dialogs.inputsShown.size(), 1u);
-    EXPECT_EQ(dialogs.inputsShown[0].caption, "Remplacer ...");
-    EXPECT_EQ(dialogs.inputsShown[0].prompt, "refaire par :");
-    EXPECT_EQ(dialogs.inputsShown[0].value, "refaire");
+    ASSERT_EQ(dialogs.inputBoxes.size(), 1u);
+    EXPECT_EQ(dialogs.inputBoxes[0].caption, "Remplacer ...");
+    EXPECT_EQ(dialogs.inputBoxes[0].label, "refaire par :");
+    EXPECT_EQ(dialogs.inputBoxes[0].value, "refaire");
     EXPECT_TRUE(workspace.RTF.SelText().isEmpty()) << "composed again";
 
     select("refaire");
@@ -183,15 +183,15 @@ TEST_F(RuleCaptureTest, ATagPairIsAskedForTwiceAndNeverComposes) {
         SCOPED_TRACE(test.name);
         select("Note");
         dialogs.inputs = test.answers;
-        dialogs.inputsShown.clear();
+        dialogs.inputBoxes.clear();
         const QStringList before = rows(test.list);
         capture.captureTagPair(test.keepTags);
-        EXPECT_EQ(dialogs.inputsShown.front().caption, "DEBUT");
-        EXPECT_EQ(dialogs.inputsShown.front().prompt, "Sélectionnez la BALISE de début :");
-        EXPECT_EQ(dialogs.inputsShown.front().value, "Note");
+        EXPECT_EQ(dialogs.inputBoxes.front().caption, "DEBUT");
+        EXPECT_EQ(dialogs.inputBoxes.front().label, "Sélectionnez la BALISE de début :");
+        EXPECT_EQ(dialogs.inputBoxes.front().value, "Note");
         if (test.row) {
-            EXPECT_EQ(dialogs.inputsShown.back().caption, "FIN");
-            EXPECT_EQ(dialogs.inputsShown.back().value, "Note");
+            EXPECT_EQ(dialogs.inputBoxes.back().caption, "FIN");
+            EXPECT_EQ(dialogs.inputBoxes.back().value, "Note");
             EXPECT_EQ(rows(test.list), before + QStringList{*test.row});
         } else {
             EXPECT_EQ(rows(test.list), before);

@@ -17,6 +17,7 @@ PrinterSetupDialog::PrinterSetupDialog(const QStringList& printers, const QStrin
     setObjectName(QStringLiteral("PrinterSetupDialog1"));
     setWindowTitle(QStringLiteral("Configuration de l'impression"));
     printers_->addItems(printers);
+    printers_->setPlaceholderText(QString::fromUtf16(u"Aucune imprimante installée"));
     printers_->setCurrentText(current);
     choosePrinter(printers_->currentText());
     connect(printers_, &QComboBox::currentTextChanged, this, &PrinterSetupDialog::choosePrinter);

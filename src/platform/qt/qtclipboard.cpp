@@ -22,8 +22,11 @@ QStringList rtfFormats() {
 
 QMimeData* toMimeData(const QByteArray& rtf, const QString& plainText) {
     auto* data = new QMimeData;
-    for (const QString& format : rtfFormats())
-        data->setData(format, rtf);
+    // Plain text alone (a command line) is offered as text only.
+    if (!rtf.isEmpty()) {
+        for (const QString& format : rtfFormats())
+            data->setData(format, rtf);
+    }
     data->setText(plainText);
     return data;
 }
@@ -49,6 +52,30 @@ ClipboardContent QtClipboard::read() const {
 void QtClipboard::write(const QByteArray& rtf, const QString& plainText) {
     // The clipboard takes the data over.
     QGuiApplication::clipboard()->setMimeData(toMimeData(rtf, plainText));
+}
+
+void QtClipboard::whenHandedOver(std::function<void()> then) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+#ifdef Q_OS_WIN
+    // Windows keeps the content when the program that put it there ends.
+    const bool served = false;
+#else
+    const bool served = clipboard->ownsClipboard();
+#endif
+    QObject::disconnect(handOver_);
+    if (!served) {
+        then();
+        return;
+    }
+    handOver_ =
+        QObject::connect(clipboard, &QClipboard::changed,
+                         [this, clipboard, then = std::move(then)](QClipboard::Mode mode) {
+                             if (mode != QClipboard::Clipboard || clipboard->ownsClipboard())
+                                 return;
+                             const std::function<void()> run = then;
+                             QObject::disconnect(handOver_);
+                             run();
+                         });
 }
 
 } // namespace tavelorn

@@ -2,6 +2,8 @@
 
 #include "platform/clipboard.h"
 
+#include <QMetaObject>
+
 class QMimeData;
 
 namespace tavelorn {
@@ -12,6 +14,10 @@ class QtClipboard : public Clipboard {
 public:
     ClipboardContent read() const override;
     void write(const QByteArray& rtf, const QString& plainText) override;
+    void whenHandedOver(std::function<void()> then) override;
+
+private:
+    QMetaObject::Connection handOver_;
 };
 
 /// Rich text and plain text as the desktop exchanges them (clipboard, drag and drop).

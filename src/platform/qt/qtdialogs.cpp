@@ -136,8 +136,10 @@ std::optional<QColor> QtDialogs::chooseColor(const QColor& current) {
 
 std::optional<QString> QtDialogs::saveFileName(const QString& caption, const QString& folder,
                                                const QString& proposedName, const QString& filter) {
+    // Saving over a file replaces it without a question.
     const QString name = QFileDialog::getSaveFileName(parent_, captionOr(caption),
-                                                      QDir(folder).filePath(proposedName), filter);
+                                                      QDir(folder).filePath(proposedName), filter,
+                                                      nullptr, QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty())
         return std::nullopt;
     return name;

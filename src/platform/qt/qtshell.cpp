@@ -28,4 +28,8 @@ bool QtShell::isInstalled(const QString& program) const {
     return !QStandardPaths::findExecutable(program).isEmpty();
 }
 
+QStringList QtShell::currentDesktops() const {
+    return qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts);
+}
+
 } // namespace tavelorn

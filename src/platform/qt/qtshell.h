@@ -12,6 +12,7 @@ public:
     bool start(const QString& program, const QStringList& arguments) override;
     bool moveToTrash(const QString& path) override;
     bool isInstalled(const QString& program) const override;
+    QStringList currentDesktops() const override;
 };
 
 } // namespace tavelorn

@@ -25,6 +25,10 @@ QString SystemClock::longTime(const QTime& time) const {
     return locale_.toString(time, longTimeFormat_);
 }
 
+QString SystemClock::inWords(const QDateTime& moment) const {
+    return locale_.toString(moment, QString::fromUtf16(u"dddd d MMMM yyyy 'à' HH:mm"));
+}
+
 int SystemClock::compare(const QString& a, const QString& b) const {
     return collator_.compare(a, b);
 }

@@ -17,6 +17,7 @@ public:
     QString shortDate(const QDate& date) const override;
     /// Hours, minutes and seconds as the user writes them, without a time zone.
     QString longTime(const QTime& time) const override;
+    QString inWords(const QDateTime& moment) const override;
     int compare(const QString& a, const QString& b) const override;
     int compareWithCase(const QString& a, const QString& b) const override;
 

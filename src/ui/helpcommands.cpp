@@ -1,0 +1,112 @@
+#include "helpcommands.h"
+
+#include "app/workspace.h"
+#include "config/settingsstore.h"
+#include "pipeline/textutils.h"
+#include "platform/clipboard.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/shell.h"
+#include "tavelornversion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace tavelorn {
+
+namespace {
+
+const QString helpSection = QStringLiteral("AIDE");
+
+} // namespace
+
+QString installedHelpFolder(const QString& programFolder) {
+    const QDir program(programFolder);
+    for (const QString& candidate :
+         {QStringLiteral("help"), QStringLiteral("../share/tavelorn/help")}) {
+        if (program.exists(candidate + QStringLiteral("/introduction.html")))
+            return QDir::cleanPath(program.filePath(candidate));
+    }
+    return {};
+}
+
+HelpCommands::HelpCommands(Workspace& workspace, const FileLocations& locations,
+                           const SettingsStore& store, Shell& shell, Clipboard& clipboard,
+                           Dialogs& dialogs, const Clock& clock, QString programFile,
+                           QString helpFolder)
+    : workspace_(workspace)
+    , locations_(locations)
+    , store_(store)
+    , shell_(shell)
+    , clipboard_(clipboard)
+    , dialogs_(dialogs)
+    , clock_(clock)
+    , programFile_(std::move(programFile))
+    , helpFolder_(std::move(helpFolder)) {}
+
+void HelpCommands::notes() {
+    const QString path = locations_.file(QStringLiteral("NOTES_") + locations_.ProgramName() +
+                                         QStringLiteral(".TXT"));
+    // The desktop's text editors open an existing file; they do not offer to create one.
+    if (!QFileInfo::exists(path)) {
+        QFile created(path);
+        created.open(QIODevice::WriteOnly);
+    }
+    if (!shell_.open(path))
+        dialogs_.message(MessageKind::Plain, QString(), QStringLiteral("Erreur ouverture Notes"));
+}
+
+void HelpCommands::introduction() {
+    shell_.open(helpPage(QStringLiteral("INTRODUCTION"), QStringLiteral("introduction.html")));
+}
+
+void HelpCommands::commandLineHelp() {
+    shell_.open(
+        helpPage(QStringLiteral("LIGNE_COMMANDE"), QStringLiteral("ligne-de-commande.html")));
+}
+
+QString HelpCommands::helpPage(const QString& key, const QString& installedPage) const {
+    const QString installed =
+        helpFolder_.isEmpty()
+            ? QString()
+            : QUrl::fromLocalFile(QDir(helpFolder_).filePath(installedPage)).toString();
+    return store_.ReadString(helpSection, key, installed, locations_.MainIniFile());
+}
+
+QString HelpCommands::exampleCommandLine() {
+    return QString::fromUtf16(
+        u"\"CIVILITE=£[SG:civilité]#;NOM=£[SG : nom]#;PRENOM=£[SG:prénom]#;DDN=£[SG : date de "
+        u"naissance]#;AGE=£[SG : age]#;ADRESSE=£[SG:adresse]#;CP=£[SG:code postal]#;VILLE=£[SG:"
+        u"ville]#;TEL1=£[SG:téléphone 1]#;SECU=£[SG : no securite sociale]#;MED_NOM=£[MR : "
+        u"nom]#;MED_PRENOM=£[MR : prenom]#;MED_TITRE=£[MR : titre]#;MED_ADRESSE=£[MR : "
+        u"adresse]#;MED_CODE=£[MR : code postal]#;MED_VILLE=£[MR : ville]#;MED_TEL=£[MR : "
+        u"telephone 1]#\"");
+}
+
+void HelpCommands::commandLineExample() {
+    const QString example = exampleCommandLine();
+    workspace_.commandLineText = example;
+    clipboard_.write(QByteArray(), example);
+    dialogs_.message(
+        MessageKind::Plain, QString(),
+        QStringLiteral("La ligne de commande est dans le presse papier !\r\n\r\nCollez "
+                       "la dans la zone \"PARAMETRES\" du raccourci/passerelle de "
+                       "Korvil\r\n\r\n") +
+            example);
+}
+
+void HelpCommands::about() {
+    const QFileInfo program(programFile_);
+    const QDateTime built = program.lastModified();
+    dialogs_.message(MessageKind::Information, QString(),
+                     QStringLiteral("%1 : %2 Version : %3")
+                             .arg(UpperAsciiLetters(program.completeBaseName()),
+                                  QStringLiteral("Ostrane ***{:-"),
+                                  QStringLiteral("%1.%2").arg(versionMajor).arg(versionMinor)) +
+                         QString::fromUtf16(u"\r\n\r\nDernière compilation : ") +
+                         (built.isValid() ? clock_.inWords(built) : QString()));
+}
+
+} // namespace tavelorn
