@@ -5,6 +5,7 @@
 #include "platform/qt/qtdialogs.h"
 #include "platform/qt/qtprinters.h"
 #include "platform/qt/qtshell.h"
+#include "platform/qt/qttranslations.h"
 #include "platform/qt/systemclock.h"
 #include "ui/mainwindow.h"
 
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The caption of message boxes; the window's own caption stays exactly its title.
     QApplication::setApplicationName(QStringLiteral("Tavelorn"));
+    // Lets the desktop match the window to its menu entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral(TAVELORN_DESKTOP_ID));
+    const tavelorn::QtTranslations qtTranslations;
     tavelorn::useDocumentFonts();
 
     using namespace tavelorn;

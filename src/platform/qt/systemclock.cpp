@@ -1,16 +1,8 @@
 #include "systemclock.h"
 
+#include "userlocale.h"
+
 namespace tavelorn {
-
-namespace {
-
-// A system that names no locale (a container, a service account, a fresh install) would give
-// English formats; the program speaks French, so its dates and times do too.
-QLocale userLocale(const QLocale& system) {
-    return system.language() == QLocale::C ? QLocale(QLocale::French, QLocale::France) : system;
-}
-
-} // namespace
 
 SystemClock::SystemClock(const QLocale& system)
     : locale_(userLocale(system))
