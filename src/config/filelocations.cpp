@@ -44,6 +44,12 @@ FileLocations FileLocations::forProgramFile(const QString& programFile,
     return locations;
 }
 
+bool FileLocations::programFolderHoldsData(const QString& programFolder) {
+    // An installed program's folder is the system's (/usr/bin), even for root who may write it.
+    const bool installed = QDir(programFolder).exists(QStringLiteral("../share/tavelorn"));
+    return !installed && QFileInfo(programFolder).isWritable();
+}
+
 FileLocations FileLocations::ofThisProgram() {
     return ofProgramBeside(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
 }
@@ -53,9 +59,9 @@ FileLocations FileLocations::ofProgramBeside(const QString& programName) {
     const QString userFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
         QStringLiteral("/tavelorn");
-    const bool writable = QFileInfo(QFileInfo(programFile).absolutePath()).isWritable();
+    const bool holdsData = programFolderHoldsData(QFileInfo(programFile).absolutePath());
     const QString override = qEnvironmentVariable("TAVELORN_DIR");
-    FileLocations locations = forProgramFile(programFile, override, writable, userFolder);
+    FileLocations locations = forProgramFile(programFile, override, holdsData, userFolder);
     QDir().mkpath(locations.folder_);
     return locations;
 }

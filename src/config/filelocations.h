@@ -5,8 +5,9 @@
 namespace tavelorn {
 
 /// Where the program keeps its files: the folder of the program file, unless the environment
-/// variable TAVELORN_DIR names another or the program's folder cannot be written (an installed
-/// program), in which case the user's configuration folder serves.
+/// variable TAVELORN_DIR names another or the program is installed (its folder cannot be
+/// written, or its shared files lie beside it), in which case the user's configuration folder
+/// serves.
 class FileLocations {
 public:
     /// The locations of the running program.
@@ -17,6 +18,10 @@ public:
     /// The locations for a program file, with the data folder chosen by the rule above.
     static FileLocations forProgramFile(const QString& programFile, const QString& folderOverride,
                                         bool programFolderWritable, const QString& userFolder);
+
+    /// Whether the program's own folder serves as its data folder: it can be written and is not
+    /// an installed program's.
+    static bool programFolderHoldsData(const QString& programFolder);
 
     /// The data folder, ending with the path separator.
     const QString& ProgramFolder() const { return folder_; }

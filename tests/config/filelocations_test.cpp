@@ -43,6 +43,16 @@ TEST(FileLocations, TheEnvironmentOrAnUnwritableFolderMovesTheData) {
               QDir::toNativeSeparators("/home/u/.config/tavelorn/tavelorn.INI"));
 }
 
+TEST(FileLocations, AnInstalledProgramsFolderNeverHoldsTheDataEvenWhenWritable) {
+    const TempFolder build;
+    EXPECT_TRUE(FileLocations::programFolderHoldsData(build.folder())) << "a build folder";
+    const TempFolder prefix;
+    QDir().mkpath(prefix.path("bin"));
+    QDir().mkpath(prefix.path("share/tavelorn"));
+    EXPECT_FALSE(FileLocations::programFolderHoldsData(prefix.path("bin")))
+        << "bin/ beside share/tavelorn, as root may write /usr/bin";
+}
+
 TEST(FileLocations, TheRunningProgramHonoursTavelornDir) {
     TempFolder folder;
     const QByteArray saved = qgetenv("TAVELORN_DIR");
