@@ -1,11 +1,8 @@
 // Printing composed lab reports of 2,000 and 20,000 lines through the page loop that prints
 // on paper, to a PDF document; the times should grow with the document, not faster.
-#include "app/composer.h"
-#include "app/headlessports.h"
-#include "app/workspace.h"
-#include "fixedclock.h"
 #include "labreport.h"
 #include "output/pdfdocument.h"
+#include "practice.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,20 +12,12 @@ namespace {
 
 void BM_PrintToPdf(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
-    Workspace workspace;
-    bench::addPracticeRules(workspace);
-    NoClipboard clipboard;
-    HeadlessView view;
-    ConsoleDialogs dialogs;
-    const bench::FixedClock clock;
-    Composer composer(workspace, clipboard, view, dialogs, clock);
-    workspace.fields.assign(
-        FieldList::splitArgument(QStringLiteral("NOM=DUPONT;PRENOM=Jeanne;DDN=01/02/1960")));
-    workspace.RTF_BODY.SetText(bench::practiceReport(lines));
-    composer.DoCompose();
+    bench::Practice practice;
+    practice.workspace.RTF_BODY.SetText(bench::practiceReport(lines));
+    practice.composer.DoCompose();
     qint64 bytes = 0;
     for (auto _ : state)
-        bytes = pdfOf(workspace.RTF, 20).size();
+        bytes = pdfOf(practice.workspace.RTF, 20).size();
     state.SetComplexityN(lines);
     state.counters["lines"] = lines;
     state.counters["pdf_kB"] = static_cast<double>(bytes) / 1024;
