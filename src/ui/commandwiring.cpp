@@ -11,11 +11,11 @@
 #include "formattoolbar.h"
 #include "helpcommands.h"
 #include "listordering.h"
-#include "output/designatedprinters.h"
-#include "output/printcommands.h"
 #include "output/copycommands.h"
+#include "output/designatedprinters.h"
 #include "output/documentfiles.h"
 #include "output/mailcommands.h"
+#include "output/printcommands.h"
 #include "pagecontrol.h"
 #include "platform/dialogs.h"
 #include "platform/printers.h"
@@ -44,7 +44,6 @@ const char* const processingOptions[] = {
     "chk_Dialogs",      "chk_ClipBoard",    "chk_DelEmplyBalises", "chk_AutoPrint",
     "chk_PrintAndQuit", "chk_AddParaTitre", "chk_AddParaSTitre",   "chk_DelDoubleSaut",
     "chk_BODY",         "chk_StyleRegEx"};
-
 
 } // namespace
 
@@ -268,7 +267,7 @@ void CommandWiring::connectEditing() {
                                                         {"strikeOut", FontStyle::StrikeOut}};
     for (const auto& [key, style] : styles) {
         const QAction* action = parts_.actions[QLatin1String(key)];
-        onCommand(key, [&editing, action, style = style] {
+        onFormatting(key, [&editing, action, style = style] {
             editing.setStyle(style, action->isChecked());
         });
     }
@@ -277,9 +276,9 @@ void CommandWiring::connectEditing() {
                                                             {"alignRight", Alignment::Right},
                                                             {"justify", Alignment::Justify}};
     for (const auto& [key, alignment] : alignments)
-        onCommand(key, [&editing, alignment = alignment] { editing.align(alignment); });
-    onCommand("bullets", [&editing] { editing.toggleBullets(); });
-    onCommand("numbering", [&editing] { editing.number(); });
+        onFormatting(key, [&editing, alignment = alignment] { editing.align(alignment); });
+    onFormatting("bullets", [&editing] { editing.toggleBullets(); });
+    onFormatting("numbering", [&editing] { editing.number(); });
     onCommand("baseFont", [this, &editing] {
         editing.chooseBaseFont();
         display_.showTrackers();
@@ -294,6 +293,14 @@ void CommandWiring::connectEditing() {
                              });
         }
     }
+}
+
+void CommandWiring::onFormatting(const char* key, std::function<void()> command) {
+    // A command changes the look without moving the selection: the toolbar shows it all the same.
+    onCommand(key, [this, command = std::move(command)] {
+        command();
+        toolbarRefresh_.start();
+    });
 }
 
 void CommandWiring::connectEditingControls() {

@@ -25,6 +25,8 @@ private:
     void connectTextCommands();
     void connectProcessingOptions();
     void connectEditing();
+    /// A formatting command, after which the toolbar shows the selection's new look.
+    void onFormatting(const char* key, std::function<void()> command);
     void connectEditingControls();
     void connectWorkspaceControls();
     void compose();

@@ -698,6 +698,21 @@ TEST_F(MainWindowTest, TheSaveButtonsSaveTheFinalDocumentOrTheHeaderAndTheBody) 
     EXPECT_EQ(dialogs.saveBoxes.size(), 1u);
 }
 
+TEST_F(MainWindowTest, TheToolbarShowsTheAlignmentACommandJustGave) {
+    start(QString());
+    window->pages().showByCommand(1);
+    body().setFocus();
+    workspace->RTF_BODY.SetSelStart(0);
+    QCoreApplication::processEvents();
+    press(&body(), Qt::Key_C, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    const auto pressed = [this](const char* button) {
+        return window->findChild<QToolButton*>(QLatin1String(button))->isChecked();
+    };
+    EXPECT_TRUE(pressed("tbtn_center"));
+    EXPECT_FALSE(pressed("tbtn_alignLeft")) << "only the paragraph's own alignment shows";
+}
+
 TEST_F(MainWindowTest, TheBoldButtonInvertsTheCommandsStateNotTheLookItShows) {
     start(QString());
     window->pages().showByCommand(1);
