@@ -37,6 +37,9 @@ struct PrinterSettings {
     QString apicryptPrinterName = QStringLiteral("APICRYPT");
     int pdfPrinterIndex = 0;
     int apicryptPrinterIndex = 0;
+
+    /// The printer selected in the list, or empty when none is.
+    QString selectedName() const { return names.value(selected); }
 };
 
 /// Everything the program holds while it runs: the three documents, the field list, the

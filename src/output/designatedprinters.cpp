@@ -64,13 +64,6 @@ int& DesignatedPrinters::indexOf(DesignatedPrinter which) {
                                            : settings.apicryptPrinterIndex;
 }
 
-QString DesignatedPrinters::listedPrinter() const {
-    const PrinterSettings& settings = workspace_.printers;
-    return settings.selected >= 0 && settings.selected < settings.names.size()
-               ? settings.names.at(settings.selected)
-               : QString();
-}
-
 void DesignatedPrinters::printOn(DesignatedPrinter which) {
     QString& defaultName = workspace_.printers.defaultPrinterName;
     defaultName = printing_.CurrentPrinterName();
@@ -103,7 +96,7 @@ void DesignatedPrinters::printOn(DesignatedPrinter which) {
 }
 
 void DesignatedPrinters::designateListed(DesignatedPrinter which) {
-    const QString listed = listedPrinter();
+    const QString listed = workspace_.printers.selectedName();
     if (listed.isEmpty())
         return;
     const QString word = wordFor(which);
@@ -125,7 +118,7 @@ void DesignatedPrinters::designateListed(DesignatedPrinter which) {
 }
 
 void DesignatedPrinters::designateListedSilently(DesignatedPrinter which) {
-    const QString listed = listedPrinter();
+    const QString listed = workspace_.printers.selectedName();
     if (!listed.isEmpty())
         nameOf(which) = listed;
 }

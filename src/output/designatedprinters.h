@@ -38,8 +38,6 @@ private:
     int& indexOf(DesignatedPrinter which);
     /// The printer chosen in the set-up dialog (the current one when cancelled) becomes it.
     void designateFromSetupDialog(DesignatedPrinter which);
-    /// The listed printer's name, or empty when none is selected.
-    QString listedPrinter() const;
 
     Workspace& workspace_;
     PrintCommands& printing_;

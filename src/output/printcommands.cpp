@@ -89,16 +89,15 @@ void PrintCommands::showSetupDialog() {
 }
 
 void PrintCommands::selectListedPrinter() {
-    const PrinterSettings& settings = workspace_.printers;
-    if (settings.selected >= 0 && settings.selected < settings.names.size())
-        SelectPrinterByName(settings.names.at(settings.selected));
+    const QString listed = workspace_.printers.selectedName();
+    if (!listed.isEmpty())
+        SelectPrinterByName(listed);
 }
 
 void PrintCommands::designateDefaultPrinter() {
-    PrinterSettings& settings = workspace_.printers;
-    if (settings.selected < 0 || settings.selected >= settings.names.size())
+    const QString name = workspace_.printers.selectedName();
+    if (name.isEmpty())
         return;
-    const QString name = settings.names.at(settings.selected);
     const Answer answer = dialogs_.confirm(
         Question::OkCancel, QString(),
         QStringLiteral("Remettre l'imprimante \"PAR DEFAUT\" :\r\n\r\n\"") + name +
@@ -106,7 +105,7 @@ void PrintCommands::designateDefaultPrinter() {
                            "selectionner dans la liste des imprimantes disponibles"));
     if (answer != Answer::Ok)
         return;
-    settings.defaultPrinterName = name;
+    workspace_.printers.defaultPrinterName = name;
     SelectPrinterByName(name);
 }
 
