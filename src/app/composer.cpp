@@ -53,10 +53,6 @@ Composer::Composer(Workspace& workspace, Clipboard& clipboard, View& view, Dialo
     , dialogs_(dialogs)
     , clock_(clock) {}
 
-bool Composer::option(const char* name) const {
-    return workspace_.switches[QLatin1String(name)].checked;
-}
-
 void Composer::start(const QString& argument) {
     workspace_.title =
         QStringLiteral("Korvil_") + clock_.now().toString(QStringLiteral("yyyy_MM_dd-HHmmss"));
@@ -65,7 +61,7 @@ void Composer::start(const QString& argument) {
     // The result read at start prints once the command line has composed it.
     const bool read = readClipboard();
     COMMANDE(argument);
-    if (read && option("chk_AutoPrint")) {
+    if (read && workspace_.isChecked("chk_AutoPrint")) {
         if (argument.isEmpty())
             DoCompose();
         printDirectly();
@@ -87,14 +83,14 @@ bool Composer::readArgument(const QString& argument) {
 
 void Composer::ClipBoard_READ() {
     // What prints is the result just read, not the document composed before it arrived.
-    if (readClipboard() && option("chk_AutoPrint")) {
+    if (readClipboard() && workspace_.isChecked("chk_AutoPrint")) {
         DoCompose();
         printDirectly();
     }
 }
 
 bool Composer::readClipboard() {
-    if (!workspace_.RTF_BODY.Text().isEmpty() || !option("chk_ClipBoard"))
+    if (!workspace_.RTF_BODY.Text().isEmpty() || !workspace_.isChecked("chk_ClipBoard"))
         return false;
     PasteFromClipboard(workspace_.RTF_BODY, clipboard_);
     return !workspace_.RTF_BODY.Text().isEmpty();
@@ -133,9 +129,9 @@ void Composer::DoCompoze_BODY() {
     Workspace& ws = workspace_;
     view_.showPage(QLatin1String(View::editPage));
     view_.focus(ws.RTF_BODY);
-    if (option("chk_BODY")) {
+    if (workspace_.isChecked("chk_BODY")) {
         cleanBody();
-        if (option("chk_StyleRegEx"))
+        if (workspace_.isChecked("chk_StyleRegEx"))
             DoRegEx();
         MISE_EN_STYLE(ws.RTF_BODY, lineStyleRules());
     }
@@ -170,8 +166,8 @@ LineStyleRules Composer::lineStyleRules() const {
     rules.titleStyle = ws.styles[QStringLiteral("STYLE_TITRE")];
     rules.subtitleStyle = ws.styles[QStringLiteral("STYLE_SOUSTITRE")];
     rules.highlightStyle = ws.styles[QStringLiteral("STYLE_STABYLO")];
-    rules.wrapTitles = option("chk_AddParaTitre");
-    rules.wrapSubtitles = option("chk_AddParaSTitre");
+    rules.wrapTitles = workspace_.isChecked("chk_AddParaTitre");
+    rules.wrapSubtitles = workspace_.isChecked("chk_AddParaSTitre");
     return rules;
 }
 
@@ -182,8 +178,8 @@ void Composer::DoRegEx() {
                                  ws.patterns[QStringLiteral("Edit_REGEX_") + rule].text,
                                  ws.styles[QStringLiteral("STYLE_REGEX_") + rule]};
     };
-    const QStringList messages =
-        tavelorn::DoRegEx(workspace_.RTF_BODY, settingsOf, option("chk_PATHO_AlignRight"));
+    const QStringList messages = tavelorn::DoRegEx(workspace_.RTF_BODY, settingsOf,
+                                                   workspace_.isChecked("chk_PATHO_AlignRight"));
     for (const QString& message : messages)
         dialogs_.message(MessageKind::Plain, QString(), message);
 }
@@ -196,9 +192,9 @@ void Composer::DoCompoze_FinalRTF() {
     const QDateTime now = clock_.now();
     fillMergeFields(document, {ws.title, clock_.shortDate(now.date()), clock_.longTime(now.time())},
                     ws.fields);
-    if (option("chk_DelEmplyBalises"))
+    if (workspace_.isChecked("chk_DelEmplyBalises"))
         removeLeftoverMarkers(document);
-    if (option("chk_DelDoubleSaut"))
+    if (workspace_.isChecked("chk_DelDoubleSaut"))
         reduceBlankLines(document);
     removeSquareBrackets(document);
     DeleteTrailingEmptyLines(document);
@@ -217,8 +213,9 @@ bool Composer::AddTitleToList(const QString& title, bool notify) {
 
 TimerStatus Composer::tick(const Printers& printers) {
     ClipBoard_READ();
-    return {printers.currentName(), sign(option("chk_ClipBoard")), sign(option("chk_AutoPrint")),
-            sign(option("chk_PrintAndQuit")), !workspace_.RTF.Text().isEmpty()};
+    return {printers.currentName(), sign(workspace_.isChecked("chk_ClipBoard")),
+            sign(workspace_.isChecked("chk_AutoPrint")),
+            sign(workspace_.isChecked("chk_PrintAndQuit")), !workspace_.RTF.Text().isEmpty()};
 }
 
 void Composer::escape() {

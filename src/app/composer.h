@@ -65,7 +65,6 @@ public:
     void escape();
 
 private:
-    bool option(const char* name) const;
     /// Pastes the clipboard into an empty body when the option allows; true when it did.
     bool readClipboard();
     void printDirectly();

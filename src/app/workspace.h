@@ -52,6 +52,9 @@ public:
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;
 
+    /// Whether the option of that name is checked.
+    bool isChecked(const char* option) const { return switches[QLatin1String(option)].checked; }
+
     RichDocument RTF_HEAD;
     RichDocument RTF_BODY;
     RichDocument RTF;

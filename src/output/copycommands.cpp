@@ -37,15 +37,11 @@ CopyCommands::CopyCommands(Workspace& workspace, Composer& composer, Clipboard& 
     , dialogs_(dialogs)
     , view_(view) {}
 
-bool CopyCommands::option(const char* name) const {
-    return workspace_.switches[QLatin1String(name)].checked;
-}
-
 void CopyCommands::DoCopy() {
     view_.repaint();
     composer_.composeBodyOnly();
     copyFinalDocument();
-    if (option("chk_Dialogs") &&
+    if (workspace_.isChecked("chk_Dialogs") &&
         dialogs_.confirm(Question::OkCancel, QString(), copyNotice) != Answer::Ok)
         return;
     endProgram();
@@ -57,7 +53,7 @@ void CopyCommands::DoAutoCOPY(const QString& argument) {
     composer_.readArgument(argument);
     composer_.DoCompose();
     copyFinalDocument();
-    if (option("chk_Dialogs"))
+    if (workspace_.isChecked("chk_Dialogs"))
         dialogs_.message(MessageKind::Plain, QString(), autoCopyNotice);
     endProgram();
 }

@@ -29,7 +29,6 @@ public:
     void setAutoCopyMode();
 
 private:
-    bool option(const char* name) const;
     void copyFinalDocument();
     void endProgram();
 

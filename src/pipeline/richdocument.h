@@ -17,12 +17,12 @@ enum class FindOption : unsigned { WholeWord = 1, MatchCase = 2 };
 Q_DECLARE_FLAGS(FindOptions, FindOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(FindOptions)
 
-/// A rich-text document: lines (paragraphs) of characters with their attributes, a selection
-/// and a default font. Positions count every line break as one character; `Text` shows each
-/// break as CR LF. The editors of the window display `document()` itself.
 /// What the user is told when a document could not be written to its file.
 extern const QString documentSaveError;
 
+/// A rich-text document: lines (paragraphs) of characters with their attributes, a selection
+/// and a default font. Positions count every line break as one character; `Text` shows each
+/// break as CR LF. The editors of the window display `document()` itself.
 class RichDocument : public QObject {
     Q_OBJECT
 
