@@ -59,7 +59,7 @@ void writeOutput(const QByteArray& bytes, const QString& path) {
     }
     if (const std::optional<QString> reason = writeFileAtomically(path, bytes))
         throw UserError(
-            QStringLiteral("Impossible de créer le fichier \"%1\". %2").arg(path, *reason));
+            QStringLiteral("Impossible de créer le fichier \"%1\" : %2").arg(path, *reason));
 }
 
 } // namespace

@@ -26,7 +26,7 @@ void writeListFile(const QString& path, const LineList& list) {
         text += line + QStringLiteral("\r\n");
     if (const std::optional<QString> reason =
             writeFileAtomically(path, encodeTextLosslessly(text, list.encoding)))
-        throw UserError(QStringLiteral("Impossible de créer le fichier \"%1\". %2")
+        throw UserError(QStringLiteral("Impossible de créer le fichier \"%1\" : %2")
                             .arg(QDir::toNativeSeparators(path), *reason));
 }
 

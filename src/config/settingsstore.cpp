@@ -48,9 +48,10 @@ void SettingsStore::WriteString(const QString& section, const QString& key, cons
     LoadedIni loaded = load(target);
     loaded.ini.setValue(section, key, value);
     const QByteArray bytes = encodeTextLosslessly(loaded.ini.text(), loaded.encoding);
-    if (writeFileAtomically(target, bytes))
-        throw UserError(QStringLiteral("Impossible d'écrire dans %1")
-                            .arg(QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath())));
+    if (const std::optional<QString> reason = writeFileAtomically(target, bytes))
+        throw UserError(
+            QStringLiteral("Impossible d'écrire dans %1 : %2")
+                .arg(QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath()), *reason));
 }
 
 std::optional<int> SettingsStore::parseInteger(QStringView text) {

@@ -60,10 +60,10 @@ void DocumentFiles::saveDocument() {
         path += QStringLiteral(".RTF");
     // A practice without a PDF printer still files a PDF, laid out as a print.
     if (extension.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
-        if (writeFileAtomically(
+        if (const std::optional<QString> reason = writeFileAtomically(
                 path, pdfOf(workspace_.RTF, static_cast<int>(std::lround(workspace_.margin))),
                 NewFileAccess::OwnerOnly))
-            throw UserError(documentSaveError);
+            throw UserError(documentFileError(path, *reason));
     } else {
         write({workspace_.RTF, path, NewFileAccess::OwnerOnly});
     }

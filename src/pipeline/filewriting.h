@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <optional>
 
@@ -12,10 +13,17 @@ enum class NewFileAccess {
     OwnerOnly, ///< the user alone (a patient's document)
 };
 
-/// Replaces a file's content all at once: a crash or a full disk leaves either the old file
-/// or the new one, never half of it. A file that is read-only is left as it is. Returns the
-/// system's reason when the file could not be written.
+/// Replaces a file's content all at once: the bytes go to a new file beside the target, which
+/// takes the target's place only once every byte is on the disk, so that a full disk, a crash
+/// or a power cut leaves either the old file or the new one, never an empty or torn one.
+/// A read-only file, a folder and a symbolic link in the target's place are refused and left
+/// as they are. Returns the reason, in French ("disque plein", "accès refusé"…), when the file
+/// could not be written; the old file is then whole and no temporary file is left.
 std::optional<QString> writeFileAtomically(const QString& path, const QByteArray& content,
                                            NewFileAccess access = NewFileAccess::Everyone);
+
+/// Removes from a folder the temporary files ("NAME.XXXXXX" beside a ".TXT", ".INI" or ".RTF"
+/// file) that a write killed half-way left behind, when they are older than `startedAt`.
+void removeAbandonedTemporaryFiles(const QString& folder, const QDateTime& startedAt);
 
 } // namespace tavelorn

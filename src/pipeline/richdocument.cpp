@@ -6,12 +6,18 @@
 #include "textcodec.h"
 #include "usererror.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTextBlock>
 
 namespace tavelorn {
 
 const QString documentSaveError = QStringLiteral("Erreur à l'enregistrement du flux");
+
+QString documentFileError(const QString& path, const QString& reason) {
+    return QStringLiteral("%1 dans \"%2\" : %3")
+        .arg(documentSaveError, QDir::toNativeSeparators(path), reason);
+}
 
 namespace {
 
@@ -469,8 +475,8 @@ void RichDocument::LineList::LoadFromData(const QByteArray& data) {
 }
 
 void RichDocument::LineList::SaveToFile(const QString& path, NewFileAccess access) const {
-    if (writeFileAtomically(path, document_.Rtf(), access))
-        throw UserError(documentSaveError);
+    if (const std::optional<QString> reason = writeFileAtomically(path, document_.Rtf(), access))
+        throw UserError(documentFileError(path, *reason));
 }
 
 void RichDocument::LineList::SaveToStream(QIODevice& stream) const {

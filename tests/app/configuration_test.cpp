@@ -299,15 +299,9 @@ TEST_F(ConfigurationTest, AnUnreadableHeaderStillLetsEverythingElseLoad) {
 TEST_F(ConfigurationTest, ASaveThatCannotWriteStopsWithTheFilesMessage) {
     QDir(folder.folder()).mkdir("Combo_TITRE.TXT"); // a folder where the title file goes
     Run run(*this);
-    try {
-        run.configuration.ini_save();
-        FAIL() << "no error";
-    } catch (const UserError& error) {
-        EXPECT_TRUE(error.message().startsWith(
-            QStringLiteral("Impossible de créer le fichier \"%1\". ")
-                .arg(QDir::toNativeSeparators(folder.path("Combo_TITRE.TXT")))))
-            << error.message().toStdString();
-    }
+    expectUserError([&] { run.configuration.ini_save(); },
+                    QStringLiteral("Impossible de créer le fichier \"%1\" : c'est un dossier")
+                        .arg(QDir::toNativeSeparators(folder.path("Combo_TITRE.TXT"))));
     EXPECT_TRUE(folder.exists("tavelorn.INI")) << "what came before stays written";
     EXPECT_FALSE(folder.exists("MEMO_TITRES.TXT")) << "what comes after is not written";
 
@@ -317,7 +311,7 @@ TEST_F(ConfigurationTest, ASaveThatCannotWriteStopsWithTheFilesMessage) {
     Workspace workspace;
     Configuration configuration(workspace, unwritable, dialogs, clock);
     expectUserError([&] { configuration.ini_save(); },
-                    QStringLiteral("Impossible d'écrire dans %1")
+                    QStringLiteral("Impossible d'écrire dans %1 : dossier introuvable")
                         .arg(QDir::toNativeSeparators(folder.path("afile/tavelorn.INI"))));
 }
 

@@ -81,15 +81,12 @@ TEST(ListFile, AFailedWriteSaysWhichFileAndWhy) {
     TempFolder folder;
     folder.write(QStringLiteral("afile"), "kept");
     const QString path = folder.path(QStringLiteral("afile/MEMO_TITRES.TXT"));
-    try {
-        writeListFile(path, {{"x"}, {}});
-        FAIL() << "no error";
-    } catch (const UserError& error) {
-        const QString expectedStart = QStringLiteral("Impossible de créer le fichier \"%1\". ")
-                                          .arg(QDir::toNativeSeparators(path));
-        EXPECT_TRUE(error.message().startsWith(expectedStart)) << error.message().toStdString();
-        EXPECT_GT(error.message().size(), expectedStart.size()) << "the system's reason";
-    }
+    expectUserError(
+        [&] {
+            writeListFile(path, {{"x"}, {}});
+        },
+        QStringLiteral("Impossible de créer le fichier \"%1\" : dossier introuvable")
+            .arg(QDir::toNativeSeparators(path)));
     EXPECT_EQ(folder.read(QStringLiteral("afile")), "kept");
 }
 

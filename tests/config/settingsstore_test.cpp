@@ -1,5 +1,6 @@
 #include "config/settingsstore.h"
 #include "expectusererror.h"
+#include "filesizelimit.h"
 #include "qtprinters.h"
 #include "tempfolder.h"
 
@@ -223,16 +224,39 @@ TEST(SettingsStoreWrite, AFailedWriteNamesTheFileAndDestroysNothing) {
     for (const QString& bad : {inFolderThatIsAFile, inMissingFolder}) {
         SCOPED_TRACE(bad.toStdString());
         const SettingsStore store(bad);
-        expectUserError(
-            [&] { store.WriteString(QStringLiteral("S"), QStringLiteral("K"), {}); },
-            QStringLiteral("Impossible d'écrire dans %1").arg(QDir::toNativeSeparators(bad)));
+        expectUserError([&] { store.WriteString(QStringLiteral("S"), QStringLiteral("K"), {}); },
+                        QStringLiteral("Impossible d'écrire dans %1 : dossier introuvable")
+                            .arg(QDir::toNativeSeparators(bad)));
         EXPECT_EQ(store.ReadString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("d")),
                   QStringLiteral("d"));
     }
     const SettingsStore onFolder(QDir(aFolder).absolutePath());
-    EXPECT_THROW(onFolder.WriteString(QStringLiteral("S"), QStringLiteral("K"), {}), UserError);
+    expectUserError([&] { onFolder.WriteString(QStringLiteral("S"), QStringLiteral("K"), {}); },
+                    QStringLiteral("Impossible d'écrire dans %1 : c'est un dossier")
+                        .arg(QDir::toNativeSeparators(QDir(aFolder).absolutePath())));
     EXPECT_EQ(folder.read(QStringLiteral("afile")), "content");
     EXPECT_EQ(folder.read(QStringLiteral("kept.ini")), "[S]\r\nK=1\r\n");
+}
+
+TEST(SettingsStoreWrite, AFullDiskKeepsTheWholeFileAndSaysSo) {
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "size limits are POSIX";
+#else
+    TempFolder folder;
+    QByteArray settings;
+    for (int i = 0; i < 67; ++i)
+        settings += "[SECTION" + QByteArray::number(i) + "]\r\nCLE=valeur\r\n";
+    folder.write(QStringLiteral("tavelorn.INI"), settings);
+    const SettingsStore store(folder.path(QStringLiteral("tavelorn.INI")));
+    {
+        const FileSizeLimit disk(256);
+        expectUserError(
+            [&] { store.WriteString(QStringLiteral("OPTIONS"), QStringLiteral("FROM"), "a@b.fr"); },
+            QStringLiteral("Impossible d'écrire dans %1 : fichier trop grand")
+                .arg(QDir::toNativeSeparators(folder.path(QStringLiteral("tavelorn.INI")))));
+    }
+    EXPECT_EQ(folder.read(QStringLiteral("tavelorn.INI")), settings);
+#endif
 }
 
 TEST(SettingsStoreRead, BinaryFileGivesDefaultsOrItsText) {

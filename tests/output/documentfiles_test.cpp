@@ -5,6 +5,7 @@
 #include "fakes/fakedialogs.h"
 #include "fakes/fakeshell.h"
 #include "fakes/fakeview.h"
+#include "filesizelimit.h"
 #include "output/documentfiles.h"
 #include "tempfolder.h"
 
@@ -18,7 +19,11 @@
 namespace tavelorn {
 namespace {
 
-const QString saveError = QStringLiteral("Erreur à l'enregistrement du flux");
+/// The message of a document that could not be written to `path`, and why.
+QString saveError(const QString& path, const char* reason) {
+    return QStringLiteral("Erreur à l'enregistrement du flux dans \"%1\" : %2")
+        .arg(QDir::toNativeSeparators(path), QString::fromUtf8(reason));
+}
 
 /// A view in which the header holds the focus or not.
 class FocusView : public FakeView {
@@ -113,7 +118,8 @@ TEST_F(DocumentFilesTest, ANameEndingInPdfIsSavedAsAPdfPrivately) {
     EXPECT_TRUE(pdf.startsWith("%PDF-")) << "not RTF: " << pdf.left(20).toStdString();
     EXPECT_FALSE(elsewhere.exists("FROTTIS.Pdf.RTF"));
     EXPECT_TRUE(ownerOnly(elsewhere.path("FROTTIS.Pdf")));
-    expectUserError([&] { files.saveDocument(); }, saveError);
+    expectUserError([&] { files.saveDocument(); },
+                    saveError(elsewhere.path("missing/x.pdf"), "dossier introuvable"));
 }
 
 TEST_F(DocumentFilesTest, CancellingTheSaveWritesNothing) {
@@ -125,7 +131,8 @@ TEST_F(DocumentFilesTest, CancellingTheSaveWritesNothing) {
 
 TEST_F(DocumentFilesTest, AFileThatCannotBeWrittenFailsWithTheSaveMessageAndStoresNoFolder) {
     dialogs.fileNames = {elsewhere.path("missing/FROTTIS")};
-    expectUserError([&] { files.saveDocument(); }, saveError);
+    expectUserError([&] { files.saveDocument(); },
+                    saveError(elsewhere.path("missing/FROTTIS.RTF"), "dossier introuvable"));
     EXPECT_EQ(storedFolder(), QStringLiteral("<absent>"));
 }
 
@@ -232,11 +239,50 @@ TEST_F(DocumentFilesTest, ReloadingBringsBackTheEditedFileAndWithoutOneDoesNothi
     EXPECT_EQ(ws.RTF_HEAD.Text(), QStringLiteral("nouvelle entête\r\n"));
 }
 
+// The patient's earlier document stays whole and the folder last used stays the folder used
+// before, whichever way the write fails.
+TEST_F(DocumentFilesTest, ASaveThatCannotBeWrittenKeepsTheEarlierDocumentAndFolder) {
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "links and size limits are POSIX";
+#else
+    elsewhere.write("FROTTIS.RTF", "{\\rtf1 compte rendu d'hier\\par}");
+    const QByteArray earlier = elsewhere.read("FROTTIS.RTF");
+    ASSERT_TRUE(QFile::link(elsewhere.path("FROTTIS.RTF"), elsewhere.path("LIEN.RTF")));
+    configuration.store().WriteString(QStringLiteral("DOSSIERS"), QStringLiteral("SAVEAS"),
+                                      QStringLiteral("/dossier/d'hier"));
+    struct Case {
+        const char* what;
+        const char* name;
+        rlim_t diskLimit;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a full disk", "FROTTIS.RTF", 16, "fichier trop grand"},
+        {"a full disk, as a PDF", "FROTTIS.pdf", 16, "fichier trop grand"},
+        {"a link planted under the name", "LIEN.RTF", RLIM_INFINITY, "c'est un lien symbolique"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.fileNames = {elsewhere.path(c.name)};
+        {
+            const FileSizeLimit disk(c.diskLimit);
+            expectUserError([&] { files.saveDocument(); },
+                            saveError(elsewhere.path(c.name), c.reason));
+        }
+        EXPECT_EQ(elsewhere.read("FROTTIS.RTF"), earlier);
+        EXPECT_EQ(storedFolder(), QStringLiteral("/dossier/d'hier"));
+        EXPECT_EQ(QDir(elsewhere.folder()).entryList(QDir::Files | QDir::System).size(), 2)
+            << "nothing left beside the document";
+    }
+#endif
+}
+
 TEST_F(DocumentFilesTest, AWordProcessorCopyThatCannotBeWrittenFailsAndOpensNothing) {
     ASSERT_TRUE(QDir(data.path(QString())).mkdir(QStringLiteral("@CONTENU.RTF")));
     shell.keepsInTrash = false;
-    expectUserError([&] { files.editBodyInWordProcessor(); }, saveError);
-    expectUserError([&] { files.BODY_SAVE(); }, saveError);
+    const QString error = saveError(data.path("@CONTENU.RTF"), "c'est un dossier");
+    expectUserError([&] { files.editBodyInWordProcessor(); }, error);
+    expectUserError([&] { files.BODY_SAVE(); }, error);
     EXPECT_TRUE(shell.opened.empty());
 }
 

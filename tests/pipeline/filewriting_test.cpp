@@ -1,16 +1,26 @@
+#include "filesizelimit.h"
 #include "pipeline/filewriting.h"
 #include "tempfolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#include <utime.h>
 #endif
 
 namespace tavelorn {
 namespace {
+
+QStringList entriesOf(const TempFolder& folder) {
+    return QDir(folder.folder())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDir::Name);
+}
 
 #ifdef Q_OS_UNIX
 int modeOf(const QString& path) {
@@ -31,6 +41,7 @@ public:
 private:
     mode_t saved_;
 };
+
 #endif
 
 TEST(FileWriting, ANewFileIsPrivateWhenAskedAndAFileThatExistsKeepsItsMode) {
@@ -61,6 +72,60 @@ TEST(FileWriting, ANewFileIsPrivateWhenAskedAndAFileThatExistsKeepsItsMode) {
         EXPECT_EQ(writeFileAtomically(path, "new", c.access), std::nullopt);
         EXPECT_EQ(folder.read("doc.rtf"), "new");
         EXPECT_EQ(modeOf(path), c.expectedMode);
+        EXPECT_EQ(entriesOf(folder), QStringList{"doc.rtf"}) << "no temporary file is left";
+    }
+#endif
+}
+
+// Each failure leaves the earlier file byte for byte, says why in French, and leaves nothing
+// beside it.
+TEST(FileWriting, AWriteThatCannotFinishLeavesTheOldFileWholeAndSaysWhy) {
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "links, file modes and size limits are POSIX";
+#else
+    const QByteArray old = "[OPTIONS]\r\nFROM=secretariat@cabinet.fr\r\n";
+    // Smaller than the file's buffer, so that the disk fills only when the buffer is written.
+    const QByteArray large(8 * 1024, 'x');
+    struct Case {
+        const char* what;
+        QByteArray content;
+        std::function<void(TempFolder&)> prepare;
+        QString reason;
+        bool diskFull = false;
+    };
+    const Case cases[] = {
+        {"a disk that fills up during the write", large,
+         [&](TempFolder& f) { f.write("tavelorn.INI", old); }, "fichier trop grand", true},
+        {"a folder in the file's place", old,
+         [](TempFolder& f) { QDir(f.folder()).mkdir("tavelorn.INI"); }, "c'est un dossier"},
+        {"a link to another file in the file's place", "new",
+         [&](TempFolder& f) {
+             f.write("bash_login", old);
+             QFile::link(f.path("bash_login"), f.path("tavelorn.INI"));
+         },
+         "c'est un lien symbolique"},
+        {"a link to a file that does not exist yet", "new",
+         [](TempFolder& f) { QFile::link(f.path("bash_login"), f.path("tavelorn.INI")); },
+         "c'est un lien symbolique"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        c.prepare(folder);
+        const QStringList before = entriesOf(folder);
+        const QByteArray oldTarget = folder.read("bash_login");
+        const QByteArray oldFile = folder.read("tavelorn.INI");
+        std::optional<QString> reason;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.diskFull)
+                limit.emplace(1024);
+            reason = writeFileAtomically(folder.path("tavelorn.INI"), c.content);
+        }
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_EQ(entriesOf(folder), before) << "nothing created, nothing left";
+        EXPECT_EQ(folder.read("tavelorn.INI"), oldFile);
+        EXPECT_EQ(folder.read("bash_login"), oldTarget) << "a link's target is never written";
     }
 #endif
 }
@@ -71,11 +136,48 @@ TEST(FileWriting, AReadOnlyFileIsRefusedAndLeftWhole) {
     QFile::setPermissions(folder.path("doc.rtf"), QFileDevice::ReadOwner);
     if (QFileInfo(folder.path("doc.rtf")).isWritable())
         GTEST_SKIP() << "this user may write read-only files (root)";
-    const std::optional<QString> reason =
-        writeFileAtomically(folder.path("doc.rtf"), "new", NewFileAccess::OwnerOnly);
-    ASSERT_TRUE(reason.has_value());
-    EXPECT_FALSE(reason->isEmpty());
+    EXPECT_EQ(writeFileAtomically(folder.path("doc.rtf"), "new", NewFileAccess::OwnerOnly),
+              QStringLiteral("accès refusé"));
     EXPECT_EQ(folder.read("doc.rtf"), "old");
+}
+
+TEST(FileWriting, AFileInAFolderThatDoesNotExistIsRefused) {
+    TempFolder folder;
+    EXPECT_EQ(writeFileAtomically(folder.path("missing/doc.rtf"), "new"),
+              QStringLiteral("dossier introuvable"));
+}
+
+TEST(FileWriting, OnlyTheTemporaryFilesOfWritesThatDiedBeforeTheStartAreRemoved) {
+#ifndef Q_OS_UNIX
+    GTEST_SKIP() << "file times are set with POSIX calls here";
+#else
+    struct Case {
+        const char* name;
+        bool olderThanStart;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"tavelorn.INI.aZ09xY", true, true},
+        {"MEMO_LIGNE_SUPPR.TXT.Qw3rTy", true, true},
+        {"@ENTETE.RTF.abcdef", true, true},
+        {"tavelorn.INI.aZ09xQ", false, false},  // a write of another window, still going
+        {"tavelorn.INI", true, false},          // the file itself
+        {"notes.backup", true, false},          // not a stored file's temporary
+        {"MEMO_TITRES.TXT.abcde", true, false}, // five characters: not one of ours
+        {"compte-rendu.pdf.abcdef", true, false},
+    };
+    TempFolder folder;
+    const QDateTime start = QDateTime::currentDateTime();
+    for (const Case& c : cases) {
+        folder.write(c.name, "x");
+        const time_t time = start.toSecsSinceEpoch() + (c.olderThanStart ? -60 : 60);
+        const utimbuf times{time, time};
+        ASSERT_EQ(::utime(QFile::encodeName(folder.path(c.name)).constData(), &times), 0);
+    }
+    removeAbandonedTemporaryFiles(folder.folder(), start);
+    for (const Case& c : cases)
+        EXPECT_EQ(folder.exists(c.name), !c.removed) << c.name;
+#endif
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -501,10 +502,15 @@ TEST_F(RichDocumentFiles, RtfNestedTooDeepFailsAndKeepsTheContent) {
 TEST_F(RichDocumentFiles, UnwritableTargetFailsWithTheSaveMessage) {
     RichDocument document;
     document.SetText(QStringLiteral("new"));
-    for (const QString& bad : {path("no/such/folder/doc.rtf"), dir_.path()}) {
+    const std::pair<QString, QString> cases[] = {
+        {path("no/such/folder/doc.rtf"), QStringLiteral("dossier introuvable")},
+        {dir_.path(), QStringLiteral("c'est un dossier")},
+    };
+    for (const auto& [bad, reason] : cases) {
         SCOPED_TRACE(bad.toStdString());
         expectUserError([&] { document.Lines().SaveToFile(bad); },
-                        QStringLiteral("Erreur à l'enregistrement du flux"));
+                        QStringLiteral("Erreur à l'enregistrement du flux dans \"%1\" : %2")
+                            .arg(QDir::toNativeSeparators(bad), reason));
     }
 }
 
