@@ -157,8 +157,10 @@ std::optional<QString> writeFileAtomically(const QString& path, const QByteArray
     if (exists && S_ISDIR(existing.st_mode))
         return isAFolder;
     // The new content replaces the file by renaming, which a read-only file would not stop.
-    if (exists && (!S_ISREG(existing.st_mode) || ::access(target.constData(), W_OK) != 0))
+    if (exists && !S_ISREG(existing.st_mode))
         return accessDenied;
+    if (exists && ::access(target.constData(), W_OK) != 0)
+        return reasonOf(errno);
     // A new file is made under the user's creation mask, or private; it is private before it
     // holds anything, and takes an existing file's mode once written.
     const mode_t creationMode = exists || access == NewFileAccess::OwnerOnly ? 0600 : 0666;
