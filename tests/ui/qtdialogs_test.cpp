@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -42,6 +46,61 @@ TEST(QtDialogs, CancellingAFontOrColourDialogChoosesNothing) {
     answerNextDialog(true);
     EXPECT_EQ(dialogs.chooseColor(Qt::blue), QColor(Qt::blue));
 }
+
+/// A desktop's order of dialog buttons, as its platform theme would give it.
+class ButtonOrder : public QProxyStyle {
+public:
+    explicit ButtonOrder(QDialogButtonBox::ButtonLayout layout)
+        : QProxyStyle(QStringLiteral("Fusion"))
+        , layout_(layout) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_DialogButtonLayout)
+            return layout_;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+private:
+    QDialogButtonBox::ButtonLayout layout_;
+};
+
+struct ReturnCase {
+    const char* desktop;
+    QDialogButtonBox::ButtonLayout layout;
+    Question question;
+    Answer expected;
+};
+
+class ReturnInAConfirmation : public testing::TestWithParam<ReturnCase> {};
+
+// GNOME puts "Annuler" first and gives it the focus; the practice's habit is Return for OK.
+TEST_P(ReturnInAConfirmation, AnswersOkOrYesWhateverTheDesktopsButtonOrder) {
+    const ReturnCase& c = GetParam();
+    QStyle* saved = QApplication::style();
+    const QString savedName = saved->name();
+    QApplication::setStyle(new ButtonOrder(c.layout));
+    QtDialogs dialogs;
+    QTimer::singleShot(0, [] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialogs.confirm(c.question, QString(), QStringLiteral("Quitter ?")), c.expected);
+    QApplication::setStyle(savedName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, ReturnInAConfirmation,
+    testing::Values(
+        ReturnCase{"Gnome", QDialogButtonBox::GnomeLayout, Question::OkCancel, Answer::Ok},
+        ReturnCase{"Gnome", QDialogButtonBox::GnomeLayout, Question::YesNoCancel, Answer::Yes},
+        ReturnCase{"Kde", QDialogButtonBox::KdeLayout, Question::OkCancel, Answer::Ok},
+        ReturnCase{"Windows", QDialogButtonBox::WinLayout, Question::YesNoCancel, Answer::Yes},
+        ReturnCase{"MacOs", QDialogButtonBox::MacLayout, Question::OkCancel, Answer::Ok}),
+    [](const testing::TestParamInfo<ReturnCase>& param) {
+        return std::string("On") + param.param.desktop +
+               (param.param.question == Question::OkCancel ? "OkOrCancel" : "YesNoOrCancel");
+    });
 
 } // namespace
 } // namespace tavelorn

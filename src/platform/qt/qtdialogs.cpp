@@ -66,6 +66,9 @@ Answer QtDialogs::confirm(Question question, const QString& caption, const QStri
                              ? QMessageBox::Ok | QMessageBox::Cancel
                              : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     QMessageBox box(QMessageBox::Question, captionOr(caption), text, buttons, parent_);
+    // Return answers OK or Yes, as the practice is used to, whichever button the desktop puts
+    // first (GNOME puts "Annuler" first and would give it the focus).
+    box.setDefaultButton(question == Question::OkCancel ? QMessageBox::Ok : QMessageBox::Yes);
     return answerOf(box.exec());
 }
 
