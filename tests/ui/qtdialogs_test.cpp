@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QTest>
@@ -45,6 +46,31 @@ TEST(QtDialogs, CancellingAFontOrColourDialogChoosesNothing) {
     EXPECT_FALSE(dialogs.chooseColor(Qt::blue).has_value());
     answerNextDialog(true);
     EXPECT_EQ(dialogs.chooseColor(Qt::blue), QColor(Qt::blue));
+}
+
+// A caption cut to "Modifi... ataire" or hidden behind a short text does not say what is asked.
+TEST(QtDialogs, EveryBoxIsWideEnoughForItsCaption) {
+    const QString caption = QStringLiteral("Modifier l'adresse e-mail du destinataire");
+    const int captionWidth = QFontMetrics(QApplication::font()).horizontalAdvance(caption);
+    QtDialogs dialogs;
+    int shownWidth = 0;
+    const auto measureAndClose = [&shownWidth] {
+        QTimer::singleShot(0, [&shownWidth] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shownWidth = box->width();
+            box->reject();
+        });
+    };
+    measureAndClose();
+    dialogs.message(MessageKind::Information, caption, QStringLiteral("Ajouté !"));
+    EXPECT_GT(shownWidth, captionWidth) << "message";
+    measureAndClose();
+    dialogs.confirm(Question::OkCancel, caption, QStringLiteral("Oui ?"));
+    EXPECT_GT(shownWidth, captionWidth) << "confirmation";
+    measureAndClose();
+    dialogs.input(caption, QStringLiteral("Adresse :"), QString());
+    EXPECT_GT(shownWidth, captionWidth) << "input";
 }
 
 /// A desktop's order of dialog buttons, as its platform theme would give it.

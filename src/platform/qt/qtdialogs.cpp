@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,6 +33,19 @@ QMessageBox::Icon iconOf(MessageKind kind) {
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+// The width a box needs for the window manager to show its caption whole: the text, the
+// title bar's icon and buttons.
+int captionWidth(const QString& caption) {
+    return QFontMetrics(QApplication::font()).horizontalAdvance(caption) * 5 / 4 + 120;
+}
+
+// A message box sizes itself to its text alone, so a short text hides a long caption.
+void fitCaption(QMessageBox& box) {
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(captionWidth(box.windowTitle()), 0), grid->rowCount(), 0, 1,
+                      grid->columnCount());
 }
 
 Answer answerOf(int button) {
@@ -58,6 +74,7 @@ FontStyles stylesOf(const QFont& font) {
 
 void QtDialogs::message(MessageKind kind, const QString& caption, const QString& text) {
     QMessageBox box(iconOf(kind), captionOr(caption), text, QMessageBox::Ok, parent_);
+    fitCaption(box);
     box.exec();
 }
 
@@ -69,17 +86,22 @@ Answer QtDialogs::confirm(Question question, const QString& caption, const QStri
     // Return answers OK or Yes, as the practice is used to, whichever button the desktop puts
     // first (GNOME puts "Annuler" first and would give it the focus).
     box.setDefaultButton(question == Question::OkCancel ? QMessageBox::Ok : QMessageBox::Yes);
+    fitCaption(box);
     return answerOf(box.exec());
 }
 
 std::optional<QString> QtDialogs::input(const QString& caption, const QString& prompt,
                                         const QString& value) {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(parent_, captionOr(caption), prompt,
-                                               QLineEdit::Normal, value, &accepted);
-    if (!accepted)
+    QInputDialog dialog(parent_);
+    dialog.setWindowTitle(captionOr(caption));
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(value);
+    // The dialog takes its size from its layout: the field is what widens it.
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setMinimumWidth(captionWidth(dialog.windowTitle()));
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return dialog.textValue();
 }
 
 std::optional<CharAttributes> QtDialogs::chooseFont(const CharAttributes& current) {
