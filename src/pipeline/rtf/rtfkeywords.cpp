@@ -51,6 +51,7 @@ const std::unordered_map<std::string_view, KeywordEntry>& keywordTable() {
             {"ulnone", {K::UnderlineNone}},
             {"strike", {K::Strike}},
             {"striked", {K::Strike}},
+            {"v", {K::Hidden}},
             {"pard", {K::ParagraphDefault}},
             {"ql", {K::AlignLeft}},
             {"qr", {K::AlignRight}},

@@ -47,6 +47,7 @@ struct CharState {
     int color = 0;
     int background = 0;
     FontStyles style;
+    bool hidden = false; ///< `\v`
 };
 
 struct ParagraphState {
@@ -115,6 +116,7 @@ private:
     void appendCharacter(char16_t character);
     void decodePendingBytes();
     void flushText();
+    bool inVisibleText() const;
     void endParagraph();
     CharAttributes charAttributes() const;
     ParagraphAttributes paragraphAttributes() const;
@@ -487,6 +489,9 @@ bool Reader::characterWord(Keyword keyword, const Token& token) {
     case Keyword::Strike:
         chars.style.setFlag(FontStyle::StrikeOut, on);
         return true;
+    case Keyword::Hidden:
+        chars.hidden = on;
+        return true;
     case Keyword::UnicodeSkip:
         group.unicodeSkip = std::clamp(value, 0, 16);
         return true;
@@ -539,6 +544,9 @@ bool Reader::paragraphWord(Keyword keyword, const Token& token) {
         return true;
     case Keyword::Paragraph:
     case Keyword::Line:
+        if (inVisibleText())
+            endParagraph();
+        return true;
     case Keyword::Cell:
         if (inText)
             endParagraph();
@@ -575,10 +583,8 @@ void Reader::controlSymbol(char symbol) {
         return;
     case '\r':
     case '\n':
-        if (state().destination == Destination::Text) {
-            flushText();
+        if (inVisibleText())
             endParagraph();
-        }
         return;
     default:
         return; // optional hyphen, index entry marks and the like
@@ -597,7 +603,7 @@ void Reader::openField() {
 void Reader::closeField() {
     const OpenField field = fields_.back();
     fields_.pop_back();
-    if (!field.symbol || builder_.cursor().position() != field.start)
+    if (!field.symbol || builder_.cursor().position() != field.start || state().chars.hidden)
         return;
     CharAttributes attributes = charAttributes();
     if (!field.symbol->font.isEmpty())
@@ -694,12 +700,21 @@ void Reader::decodePendingBytes() {
     pendingBytes_.clear();
 }
 
+// Text reaches here in the formatting it was read in, so hidden text is dropped here: word
+// processors and rich-edit controls neither show nor print nor copy it as text.
 void Reader::flushText() {
     decodePendingBytes();
     if (pendingText_.isEmpty())
         return;
-    builder_.insertText(pendingText_, charAttributes());
+    if (!state().chars.hidden)
+        builder_.insertText(pendingText_, charAttributes());
     pendingText_.clear();
+}
+
+// A hidden paragraph mark joins its paragraph to the next one, as word processors show it.
+bool Reader::inVisibleText() const {
+    const GroupState& group = stack_.back();
+    return group.destination == Destination::Text && !group.chars.hidden;
 }
 
 void Reader::endParagraph() {

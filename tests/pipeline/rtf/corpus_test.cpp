@@ -58,6 +58,19 @@ QString documentText(RichDocument& document) {
     return text;
 }
 
+// The extractor shows hidden text (`\v`), which word processors and the reader hide.
+QString withoutHiddenText(const QString& name, QString text) {
+    static const QMap<QString, QString> hidden = {
+        {QStringLiteral("word_formatting.rtf"), QStringLiteral("secret")},
+        {QStringLiteral("wordmac_inline_mix.rtf"), QStringLiteral("hidden")},
+    };
+    if (const auto it = hidden.constFind(name); it != hidden.constEnd()) {
+        EXPECT_EQ(text.count(*it), 1) << "the hidden text is no longer where it was";
+        text.remove(*it);
+    }
+    return text;
+}
+
 TEST(RtfCorpus, EveryFileReadsAsTheWordProcessorsText) {
     const QStringList files = corpusFiles();
     if (files.isEmpty())
@@ -78,7 +91,7 @@ TEST(RtfCorpus, EveryFileReadsAsTheWordProcessorsText) {
             continue;
         }
         document.Lines().LoadFromFile(path);
-        const QString expected = QString::fromUtf8(readFile(expectedPath));
+        const QString expected = withoutHiddenText(name, QString::fromUtf8(readFile(expectedPath)));
         EXPECT_EQ(comparableLines(documentText(document)), comparableLines(expected));
         ++compared;
     }
