@@ -120,7 +120,7 @@ const std::unordered_map<std::string_view, KeywordEntry>& keywordTable() {
                                  "listname",   "levelnumbers", "pntxtb",    "pnseclvl",
                                  "xmlnstbl",   "mmathPr",      "userprops", "falt",
                                  "panose",     "fname",        "objdata",   "blipuid",
-                                 "sp",         "sn",           "sv"})
+                                 "sp",         "sn",           "sv",        "nonesttables"})
             t.emplace(word, KeywordEntry{K::Skipped});
         return t;
     }();

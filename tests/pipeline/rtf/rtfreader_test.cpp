@@ -132,6 +132,10 @@ TEST(RtfReader, ReadsTheTextOfEachConstruct) {
          "{\\field{\\*\\fldinst SYMBOL 99999999999}}{\\field{\\*\\fldinst SYMBOL 55296}}"
          "{\\field{\\*\\fldinst SYMBOL 0}}{\\*\\fldinst SYMBOL 65}}",
          ""},
+        {"nested table cells once, without the text for readers that skip them",
+         "{\\rtf1 \\intbl A\\par\\itap2 B\\nestcell C\\nestcell{\\*\\nesttableprops\\nestrow}"
+         "{\\nonesttables B\\tab C\\par}\\itap1 D\\cell\\row}",
+         "A\nB\nC\nD\n"},
         {"table cells in reading order",
          "{\\rtf1 \\trowd\\cellx100\\cellx200 \\pard\\intbl A\\cell B\\cell\\row "
          "\\trowd\\pard\\intbl C\\cell D\\cell\\row\\pard after}",
