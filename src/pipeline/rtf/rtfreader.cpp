@@ -745,10 +745,7 @@ int Reader::codePage() const {
 QStringDecoder& Reader::decoder(int codePage) {
     auto it = decoders_.find(codePage);
     if (it == decoders_.end())
-        it = decoders_
-                 .emplace(codePage,
-                          QStringDecoder(codecName(codePage), QStringConverter::Flag::Stateless))
-                 .first;
+        it = decoders_.emplace(codePage, decoderFor(codePage)).first;
     return it->second;
 }
 

@@ -73,6 +73,22 @@ TEST(RtfReader, ReadsTheTextOfEachConstruct) {
         {"ansicpg850", "{\\rtf1\\ansi\\ansicpg850 \\'82\\'b5}", "éÁ"},
         {"pc means 437", "{\\rtf1\\pc \\'82}", "é"},
         {"unknown code page falls back to 1252", "{\\rtf1\\ansi\\ansicpg4242 \\'e9}", "é"},
+        {"a code page that changes ASCII falls back to 1252", "{\\rtf1\\ansicpg1200 ab\\'e9}",
+         "abé"},
+        {"mac means Mac Roman", "{\\rtf1\\mac \\'8e\\'87}", "éá"},
+        {"ansicpg10000", "{\\rtf1\\ansi\\ansicpg10000 \\'8e}", "é"},
+        {"ansicpg866", "{\\rtf1\\ansi\\ansicpg866 \\'8f\\'e0}", "Пр"},
+        {"ansicpg874", "{\\rtf1\\ansi\\ansicpg874 \\'a1}", "ก"},
+        {"ansicpg1255", "{\\rtf1\\ansi\\ansicpg1255 \\'e0}", "א"},
+        {"ansicpg1256", "{\\rtf1\\ansi\\ansicpg1256 \\'c7}", "ا"},
+        {"ansicpg1258", "{\\rtf1\\ansi\\ansicpg1258 \\'e0}", "à"},
+        {"ansicpg932: two bytes a character", "{\\rtf1\\ansi\\ansicpg932 a\\'82\\'a0\\'83A}",
+         "aあア"},
+        {"ansicpg936", "{\\rtf1\\ansi\\ansicpg936 \\'b0\\'a1\\'81\\'40}", "啊丂"},
+        {"ansicpg949 with its extended Hangul", "{\\rtf1\\ansi\\ansicpg949 \\'b0\\'a1\\'81\\'41}",
+         "가갂"},
+        {"ansicpg950", "{\\rtf1\\ansi\\ansicpg950 \\'a4\\'a4}", "中"},
+        {"ansicpg10001: Mac Japanese", "{\\rtf1\\mac\\ansicpg10001 \\'82\\'a0\\'83A}", "あア"},
         {"raw 8-bit text in the code page", "{\\rtf1\\ansi\\ansicpg1252 caf\xe9}", "café"},
         {"font charset overrides the code page",
          "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial;}}"
@@ -299,6 +315,48 @@ TEST(RtfReader, ReadsListTableNumbering) {
     EXPECT_EQ(paragraphOf(document, 2).numbering, Numbering::Arabic);
     EXPECT_EQ(paragraphOf(document, 2).numberingStyle, NumberingStyle::Period);
     EXPECT_EQ(paragraphOf(document, 3).numbering, Numbering::None);
+}
+
+TEST(RtfReader, EachFontCharsetReadsInItsCodePage) {
+    struct Case {
+        int charset;
+        QByteArray bytes;
+        const char* text;
+    };
+    const Case cases[] = {
+        {77, "\\'8e\\'87", "éá"},              // Mac Roman
+        {78, "\\'82\\'a0\\'83A", "あア"},      // Mac Japanese
+        {79, "\\'b0\\'a1", "가"},              // Mac Korean
+        {80, "\\'b0\\'a1", "啊"},              // Mac simplified Chinese
+        {81, "\\'a4\\'a4", "中"},              // Mac traditional Chinese
+        {83, "\\'e9", "é"},                    // Mac Hebrew, unknown to Qt: Windows-1252
+        {85, "\\'e1", "α"},                    // Mac Greek
+        {86, "\\'da", "Ğ"},                    // Mac Turkish
+        {88, "\\'81", "Ā"},                    // Mac Central European
+        {89, "\\'80", "А"},                    // Mac Cyrillic
+        {128, "\\'82\\'a0\\'83A", "あア"},     // Shift_JIS
+        {129, "\\'b0\\'a1\\'81\\'41", "가갂"}, // Hangul
+        {130, "\\'e9", "é"},                   // Johab, unknown to Qt: Windows-1252
+        {134, "\\'b0\\'a1", "啊"},             // GB2312
+        {136, "\\'a4\\'a4", "中"},             // Big5
+        {161, "\\'e1", "α"},                   // Greek
+        {162, "\\'fe", "ş"},                   // Turkish
+        {163, "\\'e0", "à"},                   // Vietnamese
+        {177, "\\'e0", "א"},                   // Hebrew
+        {178, "\\'c7", "ا"},                   // Arabic
+        {186, "\\'e0", "ą"},                   // Baltic
+        {204, "\\'e9", "й"},                   // Cyrillic
+        {222, "\\'a1", "ก"},                   // Thai
+        {238, "\\'b9", "ą"},                   // Eastern European
+        {254, "\\'82\\'b5", "é╡"},             // PC 437
+        {255, "\\'82\\'b5", "éÁ"},             // OEM: the DOS code page of a French system, 850
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.charset);
+        const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f1\\fcharset" +
+                               QByteArray::number(c.charset) + " Police;}}\\f1 " + c.bytes + "}";
+        EXPECT_EQ(readText(rtf), QString::fromUtf8(c.text));
+    }
 }
 
 TEST(RtfReader, ParagraphAttributesAtTheEndApplyToTheLastLine) {
