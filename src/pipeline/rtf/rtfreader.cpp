@@ -82,7 +82,8 @@ struct OpenField {
 };
 
 struct ListLevelFormat {
-    int numberFormat = 0; ///< `\levelnfc`: 23 bullet, 255 none, others numbers
+    int numberFormat = 0;    ///< `\levelnfc`: 23 bullet, 255 none, others numbers
+    bool showsNumber = true; ///< whether `\leveltext` holds a level placeholder
     int start = 1;
     NumberingStyle style = NumberingStyle::Period;
 };
@@ -111,6 +112,7 @@ private:
     void textBytes(QByteArrayView bytes);
     bool consumeUnicodeSkip(qsizetype& count);
 
+    void readLevelText(ListLevelFormat& level) const;
     void appendToFontName(char16_t character);
     void finishFontName();
     void appendCharacter(char16_t character);
@@ -229,14 +231,8 @@ void Reader::closeGroup() {
             finishFontName();
         break;
     case Destination::LevelText:
-        // The level text's last byte after the number placeholder is the number's suffix.
-        if (!currentListLevels_.isEmpty()) {
-            const QByteArray text = groupTextBytes_.trimmed();
-            currentListLevels_.back().style =
-                text.endsWith(".;") || text.endsWith('.')   ? NumberingStyle::Period
-                : text.endsWith(");") || text.endsWith(')') ? NumberingStyle::Parenthesis
-                                                            : NumberingStyle::Plain;
-        }
+        if (!currentListLevels_.isEmpty())
+            readLevelText(currentListLevels_.back());
         break;
     case Destination::FieldInstruction:
         if (state().destination != Destination::FieldInstruction && !fields_.empty())
@@ -654,6 +650,20 @@ void Reader::textBytes(QByteArrayView bytes) {
     }
 }
 
+// The level text is its length in a first byte, then literal characters and the placeholders
+// \'00 to \'08 of the levels' numbers; the last byte after a placeholder is the number's suffix.
+// A level text without a placeholder shows its characters alone: a bullet, whatever the format.
+void Reader::readLevelText(ListLevelFormat& level) const {
+    const QByteArrayView characters =
+        QByteArrayView(groupTextBytes_).sliced(std::min<qsizetype>(1, groupTextBytes_.size()));
+    level.showsNumber =
+        std::any_of(characters.begin(), characters.end(), [](char c) { return c >= 0 && c <= 8; });
+    const QByteArray text = groupTextBytes_.trimmed();
+    level.style = text.endsWith(".;") || text.endsWith('.')   ? NumberingStyle::Period
+                  : text.endsWith(");") || text.endsWith(')') ? NumberingStyle::Parenthesis
+                                                              : NumberingStyle::Plain;
+}
+
 void Reader::appendToFontName(char16_t character) {
     fontName_ += decoder(fontCodePage(fonts_[currentFont_])).decode(fontNameBytes_);
     fontNameBytes_.clear();
@@ -774,9 +784,10 @@ ParagraphAttributes Reader::paragraphAttributes() const {
         if (list != lists_.constEnd() && !list->isEmpty()) {
             const ListLevelFormat& level =
                 (*list)[std::clamp<qsizetype>(paragraph.listLevel, 0, list->size() - 1)];
-            attributes.numbering = level.numberFormat == 23    ? Numbering::Bullet
-                                   : level.numberFormat == 255 ? Numbering::None
-                                                               : Numbering::Arabic;
+            attributes.numbering = level.numberFormat == 255 ? Numbering::None
+                                   : level.numberFormat == 23 || !level.showsNumber
+                                       ? Numbering::Bullet
+                                       : Numbering::Arabic;
             attributes.numberingStart = level.start;
             attributes.numberingStyle = level.style;
             return attributes;

@@ -359,6 +359,37 @@ TEST(RtfReader, EachFontCharsetReadsInItsCodePage) {
     }
 }
 
+TEST(RtfReader, ALevelTextWithoutANumberIsABullet) {
+    struct Case {
+        const char* name;
+        QByteArray level;
+        Numbering numbering;
+    };
+    const Case cases[] = {
+        {"numbered format, literal bullet", "\\levelnfc0{\\leveltext\\'01\\u-3913 ?;}",
+         Numbering::Bullet},
+        {"letters format, literal dash", "\\levelnfc4{\\leveltext\\'01-;}", Numbering::Bullet},
+        {"bullet format", "\\levelnfc23{\\leveltext\\'01\\'b7;}", Numbering::Bullet},
+        {"numbered format with its placeholder", "\\levelnfc0{\\leveltext\\'02\\'00.;}",
+         Numbering::Arabic},
+        {"placeholder after a literal prefix", "\\levelnfc0{\\leveltext\\'03(\\'00);}",
+         Numbering::Arabic},
+        {"the length byte is no placeholder", "\\levelnfc0{\\leveltext\\'02x.;}",
+         Numbering::Bullet},
+        {"no level text", "\\levelnfc0", Numbering::Arabic},
+        {"no number at all", "\\levelnfc255{\\leveltext\\'00;}", Numbering::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument document;
+        read("{\\rtf1{\\*\\listtable{\\list{\\listlevel" + c.level +
+                 "}\\listid5}}{\\*\\listoverridetable{\\listoverride\\listid5\\ls1}}"
+                 "\\pard\\ls1 item}",
+             document);
+        EXPECT_EQ(paragraphOf(document, 0).numbering, c.numbering);
+    }
+}
+
 TEST(RtfReader, ParagraphAttributesAtTheEndApplyToTheLastLine) {
     QTextDocument document;
     read("{\\rtf1 a\\par\\pard\\qc b}", document);
