@@ -195,7 +195,10 @@ void Reader::run() {
         }
     }
     flushText();
-    builder_.endLastParagraph(paragraphAttributes());
+    // After the last paragraph mark the document keeps an empty line of its own: no paragraph
+    // of the RTF, so no list item either.
+    const bool afterLastMark = builder_.paragraphIsEmpty() && builder_.cursor().blockNumber() > 0;
+    builder_.endLastParagraph(afterLastMark ? ParagraphAttributes{} : paragraphAttributes());
 }
 
 // Drops up to `count` characters that stand in for the last `\u`; leaves in `count` what

@@ -390,6 +390,28 @@ TEST(RtfReader, ALevelTextWithoutANumberIsABullet) {
     }
 }
 
+// Word shows nothing after the last paragraph mark; the empty line the document keeps there
+// is no list item.
+TEST(RtfReader, TheEmptyLineAfterTheLastParagraphMarkIsNoListItem) {
+    const QByteArray cases[] = {
+        "{\\rtf1{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec}item\\par}",
+        "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc23}\\listid5}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid5\\ls1}}\\pard\\ls1 item\\par\\ls1\\qc}",
+    };
+    for (const QByteArray& rtf : cases) {
+        SCOPED_TRACE(rtf.toStdString());
+        QTextDocument document;
+        read(rtf, document);
+        ASSERT_EQ(document.blockCount(), 2);
+        EXPECT_NE(paragraphOf(document, 0).numbering, Numbering::None);
+        EXPECT_EQ(paragraphOf(document, 1), ParagraphAttributes{});
+    }
+    // an empty document has only that line, and it is the paragraph of the RTF
+    QTextDocument centred;
+    read("{\\rtf1\\pard\\qc}", centred);
+    EXPECT_EQ(paragraphOf(centred, 0).alignment, Alignment::Center);
+}
+
 TEST(RtfReader, ParagraphAttributesAtTheEndApplyToTheLastLine) {
     QTextDocument document;
     read("{\\rtf1 a\\par\\pard\\qc b}", document);
