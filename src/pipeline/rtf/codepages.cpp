@@ -5,45 +5,6 @@
 
 namespace tavelorn::rtf {
 
-const char* codecName(int codePage) {
-    switch (codePage) {
-    case 437:
-        return "IBM437";
-    case 850:
-        return "IBM850";
-    case 874:
-        return "windows-874";
-    case 932:
-        return "Shift_JIS";
-    case 936:
-        return "GBK";
-    case 949:
-        return "EUC-KR";
-    case 950:
-        return "Big5";
-    case 1250:
-        return "windows-1250";
-    case 1251:
-        return "windows-1251";
-    case 1253:
-        return "windows-1253";
-    case 1254:
-        return "windows-1254";
-    case 1255:
-        return "windows-1255";
-    case 1256:
-        return "windows-1256";
-    case 1257:
-        return "windows-1257";
-    case 1258:
-        return "windows-1258";
-    case 10000:
-        return "macintosh";
-    default:
-        return "windows-1252";
-    }
-}
-
 namespace {
 
 // Symbol font, bytes 0x20 to 0xFF. Zero marks a byte with no Unicode equivalent.
@@ -92,12 +53,33 @@ constexpr std::array<char16_t, 224> symbolTable = {
 } // namespace
 
 int codePageOfCharset(int charset) {
-    static const std::map<int, int> codePages = {{0, 1252},   {77, 10000}, {128, 932},  {129, 949},
-                                                 {134, 936},  {136, 950},  {161, 1253}, {162, 1254},
-                                                 {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},
-                                                 {204, 1251}, {222, 874},  {238, 1250}, {255, 437}};
+    // 255 (OEM) is the system's DOS code page: 850 on a French system.
+    static const std::map<int, int> codePages = {
+        {0, 1252},   {77, 10000}, {78, 10001}, {79, 10003}, {80, 10008}, {81, 10002},
+        {83, 10005}, {84, 10004}, {85, 10006}, {86, 10081}, {87, 10021}, {88, 10029},
+        {89, 10007}, {128, 932},  {129, 949},  {130, 1361}, {134, 936},  {136, 950},
+        {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},
+        {204, 1251}, {222, 874},  {238, 1250}, {254, 437},  {255, 850}};
     const auto it = codePages.find(charset);
     return it == codePages.end() ? 0 : it->second;
+}
+
+QStringDecoder decoderFor(int codePage) {
+    // ICU lacks the Mac's Far East code pages; each extends the character set of a Windows one.
+    static const std::map<int, int> relatives = {
+        {10001, 932}, {10002, 950}, {10003, 949}, {10008, 936}};
+    if (const auto relative = relatives.find(codePage); relative != relatives.end())
+        codePage = relative->second;
+    // ICU knows most Windows code pages as "windows-N", a few DOS ones only as "cpN". A converter
+    // that changes ASCII (UTF-16, EBCDIC, ISCII) is no code page of RTF, whose syntax is ASCII.
+    for (const char* prefix : {"windows-", "cp"}) {
+        QStringDecoder decoder(prefix + QByteArray::number(codePage),
+                               QStringConverter::Flag::Stateless);
+        if (decoder.isValid() &&
+            QString(decoder.decode(QByteArrayView("rtf"))) == QLatin1StringView("rtf"))
+            return decoder;
+    }
+    return QStringDecoder("windows-1252", QStringConverter::Flag::Stateless);
 }
 
 char16_t symbolToUnicode(char16_t symbolCharacter) {

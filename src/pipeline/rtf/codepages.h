@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLatin1StringView>
+#include <QStringDecoder>
 
 namespace tavelorn::rtf {
 
@@ -8,9 +9,9 @@ namespace tavelorn::rtf {
 /// (the default character set, symbol fonts), so that the document's code page applies.
 int codePageOfCharset(int charset);
 
-/// The name Qt's text codecs know a Windows code page by; an unknown code page is
-/// read as Windows-1252.
-const char* codecName(int codePage);
+/// A stateless decoder for a Windows code page (`\ansicpgN`, `\cpgN`). A code page that Qt's
+/// converters do not know, or that does not keep ASCII as it is, decodes as Windows-1252.
+QStringDecoder decoderFor(int codePage);
 
 /// The Unicode equivalent of a character of the Symbol font (byte 0x20 to 0xFF, or the
 /// same in the private-use range U+F020 to U+F0FF where word processors put them).

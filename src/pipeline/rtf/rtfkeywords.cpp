@@ -51,6 +51,7 @@ const std::unordered_map<std::string_view, KeywordEntry>& keywordTable() {
             {"ulnone", {K::UnderlineNone}},
             {"strike", {K::Strike}},
             {"striked", {K::Strike}},
+            {"v", {K::Hidden}},
             {"pard", {K::ParagraphDefault}},
             {"ql", {K::AlignLeft}},
             {"qr", {K::AlignRight}},
@@ -119,7 +120,7 @@ const std::unordered_map<std::string_view, KeywordEntry>& keywordTable() {
                                  "listname",   "levelnumbers", "pntxtb",    "pnseclvl",
                                  "xmlnstbl",   "mmathPr",      "userprops", "falt",
                                  "panose",     "fname",        "objdata",   "blipuid",
-                                 "sp",         "sn",           "sv"})
+                                 "sp",         "sn",           "sv",        "nonesttables"})
             t.emplace(word, KeywordEntry{K::Skipped});
         return t;
     }();

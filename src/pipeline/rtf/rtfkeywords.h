@@ -47,6 +47,7 @@ enum class Keyword {
     Underline,
     UnderlineNone,
     Strike,
+    Hidden,
     // paragraph formatting
     ParagraphDefault,
     AlignLeft,

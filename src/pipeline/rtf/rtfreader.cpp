@@ -47,6 +47,7 @@ struct CharState {
     int color = 0;
     int background = 0;
     FontStyles style;
+    bool hidden = false; ///< `\v`
 };
 
 struct ParagraphState {
@@ -81,7 +82,8 @@ struct OpenField {
 };
 
 struct ListLevelFormat {
-    int numberFormat = 0; ///< `\levelnfc`: 23 bullet, 255 none, others numbers
+    int numberFormat = 0;    ///< `\levelnfc`: 23 bullet, 255 none, others numbers
+    bool showsNumber = true; ///< whether `\leveltext` holds a level placeholder
     int start = 1;
     NumberingStyle style = NumberingStyle::Period;
 };
@@ -110,11 +112,13 @@ private:
     void textBytes(QByteArrayView bytes);
     bool consumeUnicodeSkip(qsizetype& count);
 
+    void readLevelText(ListLevelFormat& level) const;
     void appendToFontName(char16_t character);
     void finishFontName();
     void appendCharacter(char16_t character);
     void decodePendingBytes();
     void flushText();
+    bool inVisibleText() const;
     void endParagraph();
     CharAttributes charAttributes() const;
     ParagraphAttributes paragraphAttributes() const;
@@ -191,7 +195,10 @@ void Reader::run() {
         }
     }
     flushText();
-    builder_.endLastParagraph(paragraphAttributes());
+    // After the last paragraph mark the document keeps an empty line of its own: no paragraph
+    // of the RTF, so no list item either.
+    const bool afterLastMark = builder_.paragraphIsEmpty() && builder_.cursor().blockNumber() > 0;
+    builder_.endLastParagraph(afterLastMark ? ParagraphAttributes{} : paragraphAttributes());
 }
 
 // Drops up to `count` characters that stand in for the last `\u`; leaves in `count` what
@@ -227,14 +234,8 @@ void Reader::closeGroup() {
             finishFontName();
         break;
     case Destination::LevelText:
-        // The level text's last byte after the number placeholder is the number's suffix.
-        if (!currentListLevels_.isEmpty()) {
-            const QByteArray text = groupTextBytes_.trimmed();
-            currentListLevels_.back().style =
-                text.endsWith(".;") || text.endsWith('.')   ? NumberingStyle::Period
-                : text.endsWith(");") || text.endsWith(')') ? NumberingStyle::Parenthesis
-                                                            : NumberingStyle::Plain;
-        }
+        if (!currentListLevels_.isEmpty())
+            readLevelText(currentListLevels_.back());
         break;
     case Destination::FieldInstruction:
         if (state().destination != Destination::FieldInstruction && !fields_.empty())
@@ -487,6 +488,9 @@ bool Reader::characterWord(Keyword keyword, const Token& token) {
     case Keyword::Strike:
         chars.style.setFlag(FontStyle::StrikeOut, on);
         return true;
+    case Keyword::Hidden:
+        chars.hidden = on;
+        return true;
     case Keyword::UnicodeSkip:
         group.unicodeSkip = std::clamp(value, 0, 16);
         return true;
@@ -539,6 +543,9 @@ bool Reader::paragraphWord(Keyword keyword, const Token& token) {
         return true;
     case Keyword::Paragraph:
     case Keyword::Line:
+        if (inVisibleText())
+            endParagraph();
+        return true;
     case Keyword::Cell:
         if (inText)
             endParagraph();
@@ -575,10 +582,8 @@ void Reader::controlSymbol(char symbol) {
         return;
     case '\r':
     case '\n':
-        if (state().destination == Destination::Text) {
-            flushText();
+        if (inVisibleText())
             endParagraph();
-        }
         return;
     default:
         return; // optional hyphen, index entry marks and the like
@@ -597,7 +602,7 @@ void Reader::openField() {
 void Reader::closeField() {
     const OpenField field = fields_.back();
     fields_.pop_back();
-    if (!field.symbol || builder_.cursor().position() != field.start)
+    if (!field.symbol || builder_.cursor().position() != field.start || state().chars.hidden)
         return;
     CharAttributes attributes = charAttributes();
     if (!field.symbol->font.isEmpty())
@@ -648,6 +653,20 @@ void Reader::textBytes(QByteArrayView bytes) {
     }
 }
 
+// The level text is its length in a first byte, then literal characters and the placeholders
+// \'00 to \'08 of the levels' numbers; the last byte after a placeholder is the number's suffix.
+// A level text without a placeholder shows its characters alone: a bullet, whatever the format.
+void Reader::readLevelText(ListLevelFormat& level) const {
+    const QByteArrayView characters =
+        QByteArrayView(groupTextBytes_).sliced(std::min<qsizetype>(1, groupTextBytes_.size()));
+    level.showsNumber =
+        std::any_of(characters.begin(), characters.end(), [](char c) { return c >= 0 && c <= 8; });
+    const QByteArray text = groupTextBytes_.trimmed();
+    level.style = text.endsWith(".;") || text.endsWith('.')   ? NumberingStyle::Period
+                  : text.endsWith(");") || text.endsWith(')') ? NumberingStyle::Parenthesis
+                                                              : NumberingStyle::Plain;
+}
+
 void Reader::appendToFontName(char16_t character) {
     fontName_ += decoder(fontCodePage(fonts_[currentFont_])).decode(fontNameBytes_);
     fontNameBytes_.clear();
@@ -694,12 +713,21 @@ void Reader::decodePendingBytes() {
     pendingBytes_.clear();
 }
 
+// Text reaches here in the formatting it was read in, so hidden text is dropped here: word
+// processors and rich-edit controls neither show nor print nor copy it as text.
 void Reader::flushText() {
     decodePendingBytes();
     if (pendingText_.isEmpty())
         return;
-    builder_.insertText(pendingText_, charAttributes());
+    if (!state().chars.hidden)
+        builder_.insertText(pendingText_, charAttributes());
     pendingText_.clear();
+}
+
+// A hidden paragraph mark joins its paragraph to the next one, as word processors show it.
+bool Reader::inVisibleText() const {
+    const GroupState& group = stack_.back();
+    return group.destination == Destination::Text && !group.chars.hidden;
 }
 
 void Reader::endParagraph() {
@@ -730,10 +758,7 @@ int Reader::codePage() const {
 QStringDecoder& Reader::decoder(int codePage) {
     auto it = decoders_.find(codePage);
     if (it == decoders_.end())
-        it = decoders_
-                 .emplace(codePage,
-                          QStringDecoder(codecName(codePage), QStringConverter::Flag::Stateless))
-                 .first;
+        it = decoders_.emplace(codePage, decoderFor(codePage)).first;
     return it->second;
 }
 
@@ -762,9 +787,10 @@ ParagraphAttributes Reader::paragraphAttributes() const {
         if (list != lists_.constEnd() && !list->isEmpty()) {
             const ListLevelFormat& level =
                 (*list)[std::clamp<qsizetype>(paragraph.listLevel, 0, list->size() - 1)];
-            attributes.numbering = level.numberFormat == 23    ? Numbering::Bullet
-                                   : level.numberFormat == 255 ? Numbering::None
-                                                               : Numbering::Arabic;
+            attributes.numbering = level.numberFormat == 255 ? Numbering::None
+                                   : level.numberFormat == 23 || !level.showsNumber
+                                       ? Numbering::Bullet
+                                       : Numbering::Arabic;
             attributes.numberingStart = level.start;
             attributes.numberingStyle = level.style;
             return attributes;

@@ -4,6 +4,7 @@
 #include "../textcodec.h"
 #include "codepages.h"
 
+#include <QHash>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
@@ -58,6 +59,15 @@ void appendEscaped(QByteArray& out, QStringView text, Escaping escaping) {
     }
 }
 
+// One list of the list table: items that count on from one another, or bullets side by side.
+struct ListRun {
+    Numbering numbering = Numbering::None;
+    NumberingStyle style = NumberingStyle::Plain;
+    int start = 1; ///< the number of its first item
+    int lastBlock = -1;
+    int lastNumber = 0;
+};
+
 class Writer {
 public:
     Writer(const QTextDocument& document, int from, int to)
@@ -69,9 +79,11 @@ public:
 
 private:
     void collectTables();
+    void collectList(const QTextBlock& block, const ParagraphAttributes& paragraph);
     int fontIndex(const QString& name);
     int colorIndex(const QColor& color);
     void writeHeader(QByteArray& out) const;
+    void writeListTable(QByteArray& out) const;
     void writeParagraph(QByteArray& out, const QTextBlock& block);
     void writeListMarker(QByteArray& out, const QTextBlock& block,
                          const ParagraphAttributes& paragraph);
@@ -82,6 +94,8 @@ private:
     const int to_;
     QStringList fonts_;
     QList<QColor> colors_;
+    QList<ListRun> lists_;
+    QHash<int, int> listOfBlock_; ///< block number → its list's `\ls` number
 };
 
 QByteArray Writer::run() {
@@ -113,11 +127,30 @@ void Writer::collectTables() {
             colorIndex(attributes.color);
             colorIndex(attributes.backColor);
         }
-        if (paragraphAttributes(block).numbering == Numbering::Bullet)
-            fontIndex(QString(symbolFontName));
+        collectList(block, paragraphAttributes(block));
         if (block == last)
             break;
     }
+}
+
+// A list goes on while its items follow one another and count on; anything else starts
+// another, so that every reader numbers the items as they are numbered here.
+void Writer::collectList(const QTextBlock& block, const ParagraphAttributes& paragraph) {
+    if (paragraph.numbering == Numbering::None)
+        return;
+    if (paragraph.numbering == Numbering::Bullet)
+        fontIndex(QString(symbolFontName));
+    const int number = paragraph.numbering == Numbering::Arabic ? listItemNumber(block) : 0;
+    const bool continues =
+        !lists_.isEmpty() && lists_.back().lastBlock == block.blockNumber() - 1 &&
+        lists_.back().numbering == paragraph.numbering &&
+        lists_.back().style == paragraph.numberingStyle &&
+        (paragraph.numbering == Numbering::Bullet || number == lists_.back().lastNumber + 1);
+    if (!continues)
+        lists_.append({paragraph.numbering, paragraph.numberingStyle, number});
+    lists_.back().lastBlock = block.blockNumber();
+    lists_.back().lastNumber = number;
+    listOfBlock_.insert(block.blockNumber(), static_cast<int>(lists_.size()));
 }
 
 int Writer::fontIndex(const QString& name) {
@@ -153,6 +186,38 @@ void Writer::writeHeader(QByteArray& out) const {
         appendNumber(out, "\\green", color.green());
         appendNumber(out, "\\blue", color.blue());
         out.append(';');
+    }
+    out.append("}\r\n");
+    writeListTable(out);
+}
+
+// One simple list for each run of items, each with its own override: list N is `\lsN`.
+void Writer::writeListTable(QByteArray& out) const {
+    if (lists_.isEmpty())
+        return;
+    out.append("{\\*\\listtable");
+    for (int i = 1; i <= lists_.size(); ++i) {
+        const ListRun& list = lists_[i - 1];
+        appendNumber(out, "{\\list\\listtemplateid", i);
+        out.append("\\listsimple1{\\listlevel");
+        if (list.numbering == Numbering::Bullet) {
+            appendNumber(out, "\\levelnfc23\\levelstartat1\\f", fonts_.indexOf(symbolFontName));
+            out.append("{\\leveltext\\'01\\'b7;}{\\levelnumbers;}");
+        } else {
+            appendNumber(out, "\\levelnfc0\\levelstartat", list.start);
+            out.append(list.style == NumberingStyle::Period        ? "{\\leveltext\\'02\\'00.;}"
+                       : list.style == NumberingStyle::Parenthesis ? "{\\leveltext\\'02\\'00);}"
+                                                                   : "{\\leveltext\\'01\\'00;}");
+            out.append("{\\levelnumbers\\'01;}");
+        }
+        appendNumber(out, "}\\listid", i);
+        out.append('}');
+    }
+    out.append("}\r\n{\\*\\listoverridetable");
+    for (int i = 1; i <= lists_.size(); ++i) {
+        appendNumber(out, "{\\listoverride\\listid", i);
+        appendNumber(out, "\\listoverridecount0\\ls", i);
+        out.append('}');
     }
     out.append("}\r\n");
 }
@@ -201,38 +266,23 @@ void Writer::writeListMarker(QByteArray& out, const QTextBlock& block,
     const QTextCharFormat itemFormat =
         block.begin().atEnd() ? QTextCharFormat() : block.begin().fragment().charFormat();
     const CharAttributes item = charAttributes(itemFormat, document_);
-    const long long halfPoints = std::lround(item.size * 2);
     if (paragraph.leftIndent)
         appendNumber(out, "\\fi-", paragraph.leftIndent * 20LL);
+    appendNumber(out, "\\ls", listOfBlock_.value(block.blockNumber()));
 
     const bool bullet = paragraph.numbering == Numbering::Bullet;
-    const int markerFont = fontIndex(bullet ? QString(symbolFontName) : item.name);
     QByteArray marker = "\\'b7"; // the Symbol font's bullet
-    QByteArray suffix;
     if (!bullet) {
-        suffix = paragraph.numberingStyle == NumberingStyle::Period        ? "."
-                 : paragraph.numberingStyle == NumberingStyle::Parenthesis ? ")"
-                                                                           : "";
+        const char* suffix = paragraph.numberingStyle == NumberingStyle::Period        ? "."
+                             : paragraph.numberingStyle == NumberingStyle::Parenthesis ? ")"
+                                                                                       : "";
         marker = QByteArray::number(listItemNumber(block)) + suffix;
     }
-    appendNumber(out, "{\\pntext\\f", markerFont);
-    appendNumber(out, "\\fs", halfPoints);
+    appendNumber(out, "{\\listtext\\f", fontIndex(bullet ? QString(symbolFontName) : item.name));
+    appendNumber(out, "\\fs", std::lround(item.size * 2));
     out.append(' ');
     out.append(marker);
-    out.append("\\tab}{\\*\\pn");
-    out.append(bullet ? "\\pnlvlblt" : "\\pnlvlbody");
-    appendNumber(out, "\\pnf", markerFont);
-    appendNumber(out, "\\pnfs", halfPoints);
-    out.append("\\pnindent0");
-    if (bullet) {
-        out.append("{\\pntxtb \\'b7}}");
-        return;
-    }
-    appendNumber(out, "\\pnstart", paragraph.numberingStart);
-    out.append("\\pndec");
-    if (!suffix.isEmpty())
-        out.append("{\\pntxta " + suffix + '}');
-    out.append('}');
+    out.append("\\tab}");
 }
 
 void Writer::writeRun(QByteArray& out, const QTextCharFormat& format, QStringView text) {

@@ -73,6 +73,22 @@ TEST(RtfReader, ReadsTheTextOfEachConstruct) {
         {"ansicpg850", "{\\rtf1\\ansi\\ansicpg850 \\'82\\'b5}", "éÁ"},
         {"pc means 437", "{\\rtf1\\pc \\'82}", "é"},
         {"unknown code page falls back to 1252", "{\\rtf1\\ansi\\ansicpg4242 \\'e9}", "é"},
+        {"a code page that changes ASCII falls back to 1252", "{\\rtf1\\ansicpg1200 ab\\'e9}",
+         "abé"},
+        {"mac means Mac Roman", "{\\rtf1\\mac \\'8e\\'87}", "éá"},
+        {"ansicpg10000", "{\\rtf1\\ansi\\ansicpg10000 \\'8e}", "é"},
+        {"ansicpg866", "{\\rtf1\\ansi\\ansicpg866 \\'8f\\'e0}", "Пр"},
+        {"ansicpg874", "{\\rtf1\\ansi\\ansicpg874 \\'a1}", "ก"},
+        {"ansicpg1255", "{\\rtf1\\ansi\\ansicpg1255 \\'e0}", "א"},
+        {"ansicpg1256", "{\\rtf1\\ansi\\ansicpg1256 \\'c7}", "ا"},
+        {"ansicpg1258", "{\\rtf1\\ansi\\ansicpg1258 \\'e0}", "à"},
+        {"ansicpg932: two bytes a character", "{\\rtf1\\ansi\\ansicpg932 a\\'82\\'a0\\'83A}",
+         "aあア"},
+        {"ansicpg936", "{\\rtf1\\ansi\\ansicpg936 \\'b0\\'a1\\'81\\'40}", "啊丂"},
+        {"ansicpg949 with its extended Hangul", "{\\rtf1\\ansi\\ansicpg949 \\'b0\\'a1\\'81\\'41}",
+         "가갂"},
+        {"ansicpg950", "{\\rtf1\\ansi\\ansicpg950 \\'a4\\'a4}", "中"},
+        {"ansicpg10001: Mac Japanese", "{\\rtf1\\mac\\ansicpg10001 \\'82\\'a0\\'83A}", "あア"},
         {"raw 8-bit text in the code page", "{\\rtf1\\ansi\\ansicpg1252 caf\xe9}", "café"},
         {"font charset overrides the code page",
          "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial;}}"
@@ -132,6 +148,10 @@ TEST(RtfReader, ReadsTheTextOfEachConstruct) {
          "{\\field{\\*\\fldinst SYMBOL 99999999999}}{\\field{\\*\\fldinst SYMBOL 55296}}"
          "{\\field{\\*\\fldinst SYMBOL 0}}{\\*\\fldinst SYMBOL 65}}",
          ""},
+        {"nested table cells once, without the text for readers that skip them",
+         "{\\rtf1 \\intbl A\\par\\itap2 B\\nestcell C\\nestcell{\\*\\nesttableprops\\nestrow}"
+         "{\\nonesttables B\\tab C\\par}\\itap1 D\\cell\\row}",
+         "A\nB\nC\nD\n"},
         {"table cells in reading order",
          "{\\rtf1 \\trowd\\cellx100\\cellx200 \\pard\\intbl A\\cell B\\cell\\row "
          "\\trowd\\pard\\intbl C\\cell D\\cell\\row\\pard after}",
@@ -139,8 +159,17 @@ TEST(RtfReader, ReadsTheTextOfEachConstruct) {
         {"old list markers are not text",
          "{\\rtf1{\\pntext\\f1 \\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}item}", "item"},
         {"new list markers are not text", "{\\rtf1{\\listtext 1.\\tab}item}", "item"},
-        // the model has no hidden text; dropping it would lose it
-        {"hidden text is kept", "{\\rtf1 a{\\v hidden}b}", "ahiddenb"},
+        // word processors neither show nor print nor copy hidden text
+        {"hidden text in a group", "{\\rtf1 a{\\v hidden}b}", "ab"},
+        {"hidden text up to \\v0", "{\\rtf1 a\\v hidden\\v0 b}", "ab"},
+        {"plain ends hidden text", "{\\rtf1 a\\v hidden\\plain b}", "ab"},
+        {"hidden characters of every kind",
+         "{\\rtf1 a{\\v \\'e9\\u233?\\tab\\bullet\\~\\{x\\}{\\*\\fldinst x}\\chftn}b}", "ab"},
+        {"a hidden paragraph mark joins its paragraph to the next",
+         "{\\rtf1 a\\par{\\v note\\par}b\\par{\\v c\\line\\\n}d}", "a\nb\nd"},
+        {"a hidden symbol field", "{\\rtf1 a{\\v{\\field{\\*\\fldinst SYMBOL 74}{\\fldrslt }}}b}",
+         "ab"},
+        {"hidden cells still end", "{\\rtf1 \\intbl{\\v A\\cell}B\\cell\\row}", "\nB\n"},
         {"rtf0 is read too", "{\\rtf0 old}", "old"},
         {"leading white space and byte-order mark", "\xEF\xBB\xBF \r\n{\\rtf1 x}", "x"},
         {"text after the document group is ignored", "{\\rtf1 x}trailing{junk}", "x"},
@@ -286,6 +315,101 @@ TEST(RtfReader, ReadsListTableNumbering) {
     EXPECT_EQ(paragraphOf(document, 2).numbering, Numbering::Arabic);
     EXPECT_EQ(paragraphOf(document, 2).numberingStyle, NumberingStyle::Period);
     EXPECT_EQ(paragraphOf(document, 3).numbering, Numbering::None);
+}
+
+TEST(RtfReader, EachFontCharsetReadsInItsCodePage) {
+    struct Case {
+        int charset;
+        QByteArray bytes;
+        const char* text;
+    };
+    const Case cases[] = {
+        {77, "\\'8e\\'87", "éá"},              // Mac Roman
+        {78, "\\'82\\'a0\\'83A", "あア"},      // Mac Japanese
+        {79, "\\'b0\\'a1", "가"},              // Mac Korean
+        {80, "\\'b0\\'a1", "啊"},              // Mac simplified Chinese
+        {81, "\\'a4\\'a4", "中"},              // Mac traditional Chinese
+        {83, "\\'e9", "é"},                    // Mac Hebrew, unknown to Qt: Windows-1252
+        {85, "\\'e1", "α"},                    // Mac Greek
+        {86, "\\'da", "Ğ"},                    // Mac Turkish
+        {88, "\\'81", "Ā"},                    // Mac Central European
+        {89, "\\'80", "А"},                    // Mac Cyrillic
+        {128, "\\'82\\'a0\\'83A", "あア"},     // Shift_JIS
+        {129, "\\'b0\\'a1\\'81\\'41", "가갂"}, // Hangul
+        {130, "\\'e9", "é"},                   // Johab, unknown to Qt: Windows-1252
+        {134, "\\'b0\\'a1", "啊"},             // GB2312
+        {136, "\\'a4\\'a4", "中"},             // Big5
+        {161, "\\'e1", "α"},                   // Greek
+        {162, "\\'fe", "ş"},                   // Turkish
+        {163, "\\'e0", "à"},                   // Vietnamese
+        {177, "\\'e0", "א"},                   // Hebrew
+        {178, "\\'c7", "ا"},                   // Arabic
+        {186, "\\'e0", "ą"},                   // Baltic
+        {204, "\\'e9", "й"},                   // Cyrillic
+        {222, "\\'a1", "ก"},                   // Thai
+        {238, "\\'b9", "ą"},                   // Eastern European
+        {254, "\\'82\\'b5", "é╡"},             // PC 437
+        {255, "\\'82\\'b5", "éÁ"},             // OEM: the DOS code page of a French system, 850
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.charset);
+        const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f1\\fcharset" +
+                               QByteArray::number(c.charset) + " Police;}}\\f1 " + c.bytes + "}";
+        EXPECT_EQ(readText(rtf), QString::fromUtf8(c.text));
+    }
+}
+
+TEST(RtfReader, ALevelTextWithoutANumberIsABullet) {
+    struct Case {
+        const char* name;
+        QByteArray level;
+        Numbering numbering;
+    };
+    const Case cases[] = {
+        {"numbered format, literal bullet", "\\levelnfc0{\\leveltext\\'01\\u-3913 ?;}",
+         Numbering::Bullet},
+        {"letters format, literal dash", "\\levelnfc4{\\leveltext\\'01-;}", Numbering::Bullet},
+        {"bullet format", "\\levelnfc23{\\leveltext\\'01\\'b7;}", Numbering::Bullet},
+        {"numbered format with its placeholder", "\\levelnfc0{\\leveltext\\'02\\'00.;}",
+         Numbering::Arabic},
+        {"placeholder after a literal prefix", "\\levelnfc0{\\leveltext\\'03(\\'00);}",
+         Numbering::Arabic},
+        {"the length byte is no placeholder", "\\levelnfc0{\\leveltext\\'02x.;}",
+         Numbering::Bullet},
+        {"no level text", "\\levelnfc0", Numbering::Arabic},
+        {"no number at all", "\\levelnfc255{\\leveltext\\'00;}", Numbering::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument document;
+        read("{\\rtf1{\\*\\listtable{\\list{\\listlevel" + c.level +
+                 "}\\listid5}}{\\*\\listoverridetable{\\listoverride\\listid5\\ls1}}"
+                 "\\pard\\ls1 item}",
+             document);
+        EXPECT_EQ(paragraphOf(document, 0).numbering, c.numbering);
+    }
+}
+
+// Word shows nothing after the last paragraph mark; the empty line the document keeps there
+// is no list item.
+TEST(RtfReader, TheEmptyLineAfterTheLastParagraphMarkIsNoListItem) {
+    const QByteArray cases[] = {
+        "{\\rtf1{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec}item\\par}",
+        "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc23}\\listid5}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid5\\ls1}}\\pard\\ls1 item\\par\\ls1\\qc}",
+    };
+    for (const QByteArray& rtf : cases) {
+        SCOPED_TRACE(rtf.toStdString());
+        QTextDocument document;
+        read(rtf, document);
+        ASSERT_EQ(document.blockCount(), 2);
+        EXPECT_NE(paragraphOf(document, 0).numbering, Numbering::None);
+        EXPECT_EQ(paragraphOf(document, 1), ParagraphAttributes{});
+    }
+    // an empty document has only that line, and it is the paragraph of the RTF
+    QTextDocument centred;
+    read("{\\rtf1\\pard\\qc}", centred);
+    EXPECT_EQ(paragraphOf(centred, 0).alignment, Alignment::Center);
 }
 
 TEST(RtfReader, ParagraphAttributesAtTheEndApplyToTheLastLine) {

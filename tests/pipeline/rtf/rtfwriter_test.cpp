@@ -114,7 +114,7 @@ TEST(RtfWriter, WritesWindows1252AndUnicodeEscapesWithTables) {
         EXPECT_LT(static_cast<unsigned char>(c), 0x80) << "RTF is 7-bit";
 }
 
-TEST(RtfWriter, ListsAreWrittenTheOldWayWithVisibleMarkers) {
+TEST(RtfWriter, ListsAreWrittenAsAListTableWithVisibleMarkers) {
     RichDocument document;
     document.SetText(QStringLiteral("one\r\ntwo\r\nthree"));
     select(document, 0, 5);
@@ -123,12 +123,53 @@ TEST(RtfWriter, ListsAreWrittenTheOldWayWithVisibleMarkers) {
     document.SetSelStart(9);
     document.Paragraph().SetNumbering(Numbering::Bullet);
     const QByteArray rtf = write(document.document());
+    EXPECT_TRUE(
+        rtf.contains("{\\*\\listtable{\\list\\listtemplateid1\\listsimple1{\\listlevel"
+                     "\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}}"
+                     "\\listid1}{\\list\\listtemplateid2\\listsimple1{\\listlevel\\levelnfc23"
+                     "\\levelstartat1\\f1{\\leveltext\\'01\\'b7;}{\\levelnumbers;}}\\listid2}}"));
+    EXPECT_TRUE(rtf.contains("{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0"
+                             "\\ls1}{\\listoverride\\listid2\\listoverridecount0\\ls2}}"));
     // the markers hang in the indent, in the font and size of the item's text
-    EXPECT_TRUE(rtf.contains("\\li200\\fi-200{\\pntext\\f0\\fs16 1.\\tab}{\\*\\pn\\pnlvlbody"
-                             "\\pnf0\\pnfs16\\pnindent0\\pnstart1\\pndec{\\pntxta .}}"));
-    EXPECT_TRUE(rtf.contains("{\\pntext\\f0\\fs16 2.\\tab}"));
-    EXPECT_TRUE(rtf.contains("{\\pntext\\f1\\fs16 \\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1"));
+    EXPECT_TRUE(rtf.contains("\\li200\\fi-200\\ls1{\\listtext\\f0\\fs16 1.\\tab}"));
+    EXPECT_TRUE(rtf.contains("\\ls1{\\listtext\\f0\\fs16 2.\\tab}"));
+    EXPECT_TRUE(rtf.contains("\\ls2{\\listtext\\f1\\fs16 \\'b7\\tab}"));
     EXPECT_TRUE(rtf.contains("{\\f1\\ftech\\fcharset2 Symbol;}"));
+    EXPECT_FALSE(rtf.contains("\\pn")) << "readers that know both take the old lists for one";
+}
+
+// Every list of the document gets its own entry in the list table, starting at its own first
+// number, so that no reader counts on from one list into the next.
+TEST(RtfWriter, EachListStartsAtItsOwnNumber) {
+    RichDocument document;
+    document.SetText(QStringLiteral("a\r\nb\r\nplain\r\nc\r\nd\r\ne\r\nf\r\ng"));
+    const auto number = [&](int line, int start, NumberingStyle style) {
+        document.SetSelStart(document.document().findBlockByNumber(line).position());
+        document.Paragraph().SetNumbering(Numbering::Arabic);
+        document.Paragraph().SetNumberingStart(start);
+        document.Paragraph().SetNumberingStyle(style);
+    };
+    number(0, 1, NumberingStyle::Period);
+    number(1, 1, NumberingStyle::Period);
+    number(3, 1, NumberingStyle::Period); // after a plain line: 1 again
+    number(4, 1, NumberingStyle::Period);
+    number(5, 5, NumberingStyle::Parenthesis); // right after, in another style
+    number(6, 5, NumberingStyle::Parenthesis);
+    document.SetSelStart(document.document().findBlockByNumber(7).position());
+    document.Paragraph().SetNumbering(Numbering::Bullet);
+    const QByteArray rtf = write(document.document());
+    EXPECT_EQ(rtf.count("\\levelstartat1{\\leveltext\\'02\\'00.;}"), 2);
+    EXPECT_TRUE(rtf.contains("\\levelstartat5{\\leveltext\\'02\\'00);}"));
+    EXPECT_EQ(rtf.count("{\\listoverride"), 4);
+
+    QTextDocument reread;
+    read(rtf, reread);
+    const int numbers[] = {1, 2, 0, 1, 2, 5, 6};
+    for (int line = 0; line < 7; ++line) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(listItemNumber(reread.findBlockByNumber(line)), numbers[line]);
+    }
+    EXPECT_EQ(paragraphsOf(reread), paragraphsOf(document.document()));
 }
 
 TEST(RtfWriter, LongListsCountOnAcrossTheirParts) {
@@ -141,8 +182,8 @@ TEST(RtfWriter, LongListsCountOnAcrossTheirParts) {
     document.Paragraph().SetNumbering(Numbering::Arabic);
     document.Paragraph().SetNumberingStart(3);
     const QByteArray rtf = write(document.document());
-    EXPECT_TRUE(rtf.contains("{\\pntext\\f0\\fs16 3\\tab}"));
-    EXPECT_TRUE(rtf.contains("{\\pntext\\f0\\fs16 1202\\tab}"));
+    EXPECT_TRUE(rtf.contains("\\ls1{\\listtext\\f0\\fs16 3\\tab}"));
+    EXPECT_TRUE(rtf.contains("\\ls1{\\listtext\\f0\\fs16 1202\\tab}"));
 
     QTextDocument reread;
     read(rtf, reread);
