@@ -1,34 +1,19 @@
 // The composer's command-line contract, on the real program.
+#include "programrun.h"
 #include "qtprinters.h"
 #include "tempfolder.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace tavelorn {
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
 class ComposeCommand : public testing::Test {
 protected:
-    Outcome compose(QStringList arguments, const QByteArray& input = {}) {
-        QProcess process;
-        process.setProgram(QStringLiteral(TAVELORN_COMPOSE_PATH));
-        process.setWorkingDirectory(folder.folder());
+    ProgramRun compose(QStringList arguments, const QByteArray& input = {}) {
         if (!arguments.contains("--dir"))
             arguments << "--dir" << folder.folder();
-        process.setArguments(arguments);
-        process.start();
-        process.write(input);
-        process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(30000));
-        return {process.exitCode(), process.readAllStandardOutput(),
-                QString::fromUtf8(process.readAllStandardError())};
+        return runProgram(QStringLiteral(TAVELORN_COMPOSE_PATH), arguments, folder.folder(), input);
     }
 
     TempFolder folder;
@@ -36,8 +21,9 @@ protected:
 
 TEST_F(ComposeCommand, ComposesABodyFileWithTheFieldsAsTheProgramDoes) {
     folder.write("body.txt", "FROTTIS\rH\xE9maties : 4,52 T/l\r****FINFICHIER****\r");
-    const Outcome run = compose({folder.path("body.txt"), "--fields",
-                                 "NOM=DUPONT;\"ADRESSE=1; rue Haute\";PRENOM=Jean", "--to", "txt"});
+    const ProgramRun run =
+        compose({folder.path("body.txt"), "--fields",
+                 "NOM=DUPONT;\"ADRESSE=1; rue Haute\";PRENOM=Jean", "--to", "txt"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString text = QString::fromUtf8(run.out);
     EXPECT_FALSE(run.out.startsWith("\xEF\xBB\xBF"));
@@ -48,7 +34,7 @@ TEST_F(ComposeCommand, ComposesABodyFileWithTheFieldsAsTheProgramDoes) {
 }
 
 TEST_F(ComposeCommand, ReadsStandardInputAndComposesWithoutFields) {
-    const Outcome run = compose({"--to", "txt"}, "\xEF\xBB\xBFR\xC3\xA9sultat <NOM>\nfin");
+    const ProgramRun run = compose({"--to", "txt"}, "\xEF\xBB\xBFR\xC3\xA9sultat <NOM>\nfin");
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString text = QString::fromUtf8(run.out);
     EXPECT_TRUE(text.contains("Imprimé par le Dr  "));
@@ -62,16 +48,16 @@ TEST_F(ComposeCommand, WritesEveryFormat) {
     for (const auto& [format, start] : formats) {
         SCOPED_TRACE(format);
         const QString output = folder.path(QStringLiteral("out.") + format);
-        const Outcome run = compose({folder.path("body.txt"), "--to", format, "-o", output});
+        const ProgramRun run = compose({folder.path("body.txt"), "--to", format, "-o", output});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_TRUE(folder.read(QStringLiteral("out.") + format).startsWith(start));
     }
-    const Outcome toStandardOutput = compose({folder.path("body.txt")});
+    const ProgramRun toStandardOutput = compose({folder.path("body.txt")});
     EXPECT_TRUE(toStandardOutput.out.startsWith("{\\rtf1")) << "rtf by default";
 }
 
 TEST_F(ComposeCommand, ADashAsOutputMeansStandardOutput) {
-    const Outcome run = compose({"-", "--to", "txt", "-o", "-"}, "Conclusion : normal");
+    const ProgramRun run = compose({"-", "--to", "txt", "-o", "-"}, "Conclusion : normal");
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.endsWith("Conclusion : normal\r\n")) << run.out.toStdString();
     EXPECT_FALSE(folder.exists("-")) << "no file named after the dash";
@@ -79,7 +65,7 @@ TEST_F(ComposeCommand, ADashAsOutputMeansStandardOutput) {
 
 TEST_F(ComposeCommand, LeavesTheHeaderOutForTheBodyOnly) {
     folder.write("body.txt", "Patient <NOM>");
-    const Outcome run =
+    const ProgramRun run =
         compose({folder.path("body.txt"), "--body-only", "--fields", "NOM=DUPONT", "--to", "txt"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "Patient DUPONT\r\n");
@@ -88,21 +74,21 @@ TEST_F(ComposeCommand, LeavesTheHeaderOutForTheBodyOnly) {
 TEST_F(ComposeCommand, SeesTheProgramsConfiguration) {
     folder.write("tavelorn.INI", "[CASES_A_COCHER]\r\nchk_BODY=0\r\n");
     folder.write("body.txt", "****FINFICHIER****");
-    const Outcome run = compose({folder.path("body.txt"), "--to", "txt"});
+    const ProgramRun run = compose({folder.path("body.txt"), "--to", "txt"});
     EXPECT_TRUE(run.out.contains("****FINFICHIER****"));
     EXPECT_FALSE(folder.exists("tavelorn-compose.INI"));
 }
 
 TEST_F(ComposeCommand, AnErrorWritesNothing) {
     folder.write("out.rtf", "previous document");
-    const Outcome missing = compose({folder.path("missing.txt"), "-o", folder.path("out.rtf")});
+    const ProgramRun missing = compose({folder.path("missing.txt"), "-o", folder.path("out.rtf")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.err.contains("Impossible de lire le contenu")) << missing.err.toStdString();
     EXPECT_EQ(folder.read("out.rtf"), "previous document");
 
     folder.write("EXPRESSIONS_REGULIERES.INI", "[REGLES]\r\nEdit_REGEX_LABEL=(\r\n");
     folder.write("body.txt", "x");
-    const Outcome invalid = compose({folder.path("body.txt"), "-o", folder.path("new.rtf")});
+    const ProgramRun invalid = compose({folder.path("body.txt"), "-o", folder.path("new.rtf")});
     EXPECT_EQ(invalid.exitCode, 1);
     EXPECT_TRUE(invalid.err.startsWith("Erreur dans l'expression régulière à l'offset 1 : "))
         << invalid.err.toStdString();
