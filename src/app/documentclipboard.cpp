@@ -2,6 +2,7 @@
 
 #include "pipeline/richdocument.h"
 #include "pipeline/rtf/rtfreader.h"
+#include "pipeline/textutils.h"
 #include "platform/clipboard.h"
 
 namespace tavelorn {
@@ -23,7 +24,7 @@ void PasteContent(RichDocument& document, const ClipboardContent& content) {
             // The program that offered this RTF also offered its plain text.
         }
     }
-    document.SetSelText(content.plainText);
+    document.SetSelText(WithoutControlCharacters(content.plainText));
 }
 
 } // namespace tavelorn

@@ -10,7 +10,7 @@ class RichDocument;
 void CopyToClipboard(const RichDocument& document, Clipboard& clipboard);
 
 /// Replaces the selection by the clipboard's content: its rich text with its formatting when
-/// the clipboard holds RTF, else its plain text. Pictures are left out.
+/// the clipboard holds RTF, else its plain text. Pictures and control characters are left out.
 void PasteFromClipboard(RichDocument& document, const Clipboard& clipboard);
 
 /// The same with content already taken from the clipboard or dropped.

@@ -4,6 +4,7 @@
 #include "rtf/rtfreader.h"
 #include "rtf/rtfwriter.h"
 #include "textcodec.h"
+#include "textutils.h"
 #include "usererror.h"
 
 #include <QDir>
@@ -456,7 +457,7 @@ void RichDocument::LineList::LoadFromFile(const QString& path) {
 
 void RichDocument::LineList::LoadFromData(const QByteArray& data) {
     if (!rtf::looksLikeRtf(data)) {
-        document_.SetText(decodeText(data).text);
+        document_.SetText(WithoutControlCharacters(decodeText(data).text));
         return;
     }
     QTextDocument source;

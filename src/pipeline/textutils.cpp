@@ -53,6 +53,12 @@ QString TrimSpaces(QStringView text) {
     return text.sliced(start, end - start).toString();
 }
 
+QString WithoutControlCharacters(QString text) {
+    text.removeIf(
+        [](QChar c) { return c.unicode() < u' ' && c != u'\t' && c != u'\r' && c != u'\n'; });
+    return text;
+}
+
 QString UpperAsciiLetters(QString text) {
     for (QChar& c : text) {
         if (c >= u'a' && c <= u'z')

@@ -28,6 +28,11 @@ QStringList SplitString(const QString& text, const QString& separator);
 /// non-breaking space is kept).
 QString TrimSpaces(QStringView text);
 
+/// The text without the control characters below space other than tab, carriage return and
+/// line feed: a NUL or an escape in a result means nothing to its reader and would go back
+/// with the document to the program that pastes it.
+QString WithoutControlCharacters(QString text);
+
 /// The text with the letters a to z in upper case, every other character as it is.
 QString UpperAsciiLetters(QString text);
 

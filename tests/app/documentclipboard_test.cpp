@@ -1,5 +1,5 @@
-#include "fakes/fakeclipboard.h"
 #include "app/documentclipboard.h"
+#include "fakes/fakeclipboard.h"
 #include "pipeline/richdocument.h"
 #include "qtprinters.h"
 
@@ -39,6 +39,22 @@ TEST(DocumentClipboard, PasteReplacesTheSelectionWithPlainTextWhenNoRtfIsOffered
     clipboard.content.plainText = QStringLiteral("line1\r\nline2");
     PasteFromClipboard(document, clipboard);
     EXPECT_EQ(document.Text(), QStringLiteral("a line1\r\nline2 b"));
+}
+
+TEST(DocumentClipboard, PasteDropsControlCharacters) {
+    using namespace Qt::StringLiterals;
+    const std::pair<const char*, ClipboardContent> offers[] = {
+        {"plain text", {{}, u"Fer\u0000 s\u00E9rique\u001B\tnormal"_s}},
+        {"rtf", {"{\\rtf1\\ansi Fer\\'00 s\\'e9rique\\u27 ?\\tab normal}", {}}},
+    };
+    for (const auto& [name, content] : offers) {
+        SCOPED_TRACE(name);
+        RichDocument document;
+        FakeClipboard clipboard;
+        clipboard.content = content;
+        PasteFromClipboard(document, clipboard);
+        EXPECT_EQ(document.Text(), QStringLiteral("Fer sérique\tnormal"));
+    }
 }
 
 TEST(DocumentClipboard, PasteLeavesPicturesOutAndFallsBackOnUnreadableRtf) {

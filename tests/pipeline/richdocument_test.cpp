@@ -479,6 +479,21 @@ TEST_F(RichDocumentFiles, LoadingANonRtfFileGivesItsPlainText) {
     EXPECT_EQ(linesOf(document), (QStringList{QStringLiteral("Créatinine"), "ligne 2"}));
 }
 
+TEST_F(RichDocumentFiles, LoadingDropsControlCharacters) {
+    using namespace Qt::StringLiterals;
+    const std::pair<const char*, QByteArray> files[] = {
+        {"plain text", "Fer\0 s\xE9rique\x1B\tnormal"_ba},
+        {"rtf", "{\\rtf1\\ansi Fer\\'00 s\\'e9rique\\u27 ?\\tab normal}"},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        writeFile(path("result"), bytes);
+        RichDocument document;
+        document.Lines().LoadFromFile(path("result"));
+        EXPECT_EQ(document.Text(), QStringLiteral("Fer sérique\tnormal"));
+    }
+}
+
 TEST_F(RichDocumentFiles, UnreadableFileFailsAndKeepsTheContent) {
     RichDocument document;
     document.SetText(QStringLiteral("kept"));

@@ -55,6 +55,25 @@ TEST(SplitString, CutsAtEverySeparatorButAddsNoTrailingEmptyPiece) {
     }
 }
 
+TEST(WithoutControlCharacters, DropsTheControlsButTabAndLineBreaks) {
+    using namespace Qt::StringLiterals;
+    const std::pair<const char*, QString> cases[] = {
+        {"a nul", u"Fer\u0000 s\u00E9rique"_s},
+        {"an escape and a bell", u"\u001BFer\u0007 s\u00E9rique"_s},
+        {"a form feed and a vertical tab", u"Fer\u000C\u000B s\u00E9rique"_s},
+        {"nothing to drop", u"Fer s\u00E9rique"_s},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(WithoutControlCharacters(text), QStringLiteral("Fer sérique"));
+    }
+    EXPECT_EQ(WithoutControlCharacters(QStringLiteral("a\tb\r\nc\nd\r")),
+              QStringLiteral("a\tb\r\nc\nd\r"));
+    EXPECT_EQ(WithoutControlCharacters(QStringLiteral("\u007F \u0085 \u00A0")),
+              QStringLiteral("\u007F \u0085 \u00A0"))
+        << "only the controls below space";
+}
+
 TEST(RepeatChar, RepeatsOrGivesNothing) {
     EXPECT_EQ(RepeatChar(70, u'-'), QString(70, u'-'));
     EXPECT_EQ(RepeatChar(1, u'*'), QStringLiteral("*"));

@@ -96,6 +96,13 @@ TEST_F(ComposeCommand, AnErrorWritesNothing) {
     EXPECT_FALSE(folder.exists("tavelorn.INI")) << "the configuration is never written";
 }
 
+TEST_F(ComposeCommand, DropsControlCharactersFromTheResult) {
+    using namespace Qt::StringLiterals;
+    const ProgramRun run = compose({"--body-only", "--to", "txt"}, "Fer\0 s\xC3\xA9rique\x1B"_ba);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "Fer s\xC3\xA9rique\r\n");
+}
+
 TEST_F(ComposeCommand, UsageErrorsExitWithTwo) {
     EXPECT_EQ(compose({"--to", "doc"}).exitCode, 2);
     EXPECT_EQ(compose({"a.txt", "b.txt"}).exitCode, 2);

@@ -1,6 +1,7 @@
 #include "rtfreader.h"
 
 #include "../documentbuilder.h"
+#include "../textutils.h"
 #include "codepages.h"
 #include "rtfkeywords.h"
 #include "rtftokenizer.h"
@@ -119,6 +120,7 @@ private:
     void decodePendingBytes();
     void flushText();
     bool inVisibleText() const;
+    void insertText(const QString& text, const CharAttributes& attributes);
     void endParagraph();
     CharAttributes charAttributes() const;
     ParagraphAttributes paragraphAttributes() const;
@@ -612,7 +614,7 @@ void Reader::closeField() {
     char32_t code = field.symbol->code;
     if (attributes.name == symbolFontName && code <= 0xFFFF)
         code = symbolToUnicode(static_cast<char16_t>(code));
-    builder_.insertText(QString::fromUcs4(&code, 1), attributes);
+    insertText(QString::fromUcs4(&code, 1), attributes);
 }
 
 void Reader::textBytes(QByteArrayView bytes) {
@@ -720,8 +722,13 @@ void Reader::flushText() {
     if (pendingText_.isEmpty())
         return;
     if (!state().chars.hidden)
-        builder_.insertText(pendingText_, charAttributes());
+        insertText(pendingText_, charAttributes());
     pendingText_.clear();
+}
+
+// `\'00`, `\u0` and the like stand for nothing a document shows.
+void Reader::insertText(const QString& text, const CharAttributes& attributes) {
+    builder_.insertText(WithoutControlCharacters(text), attributes);
 }
 
 // A hidden paragraph mark joins its paragraph to the next one, as word processors show it.

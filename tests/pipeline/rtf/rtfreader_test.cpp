@@ -434,6 +434,10 @@ TEST(RtfReader, RefusesWhatIsNotRtfOrNestsTooDeep) {
     }
 }
 
+TEST(RtfReader, ControlCharactersStandForNothing) {
+    EXPECT_EQ(readText("{\\rtf1 a\\'00b\\u1 ?c\\'1f\\'0cd\\tab e}"), QStringLiteral("abcd\te"));
+}
+
 TEST(RtfReader, DeepButReasonableNestingIsRead) {
     const QByteArray rtf = "{\\rtf1 " + QByteArray(1000, '{') + "x" + QByteArray(1000, '}') + "}";
     EXPECT_EQ(readText(rtf), QStringLiteral("x"));
