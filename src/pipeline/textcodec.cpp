@@ -37,6 +37,29 @@ std::optional<QByteArray> encodeWindows1252(QStringView text) {
     return bytes;
 }
 
+// A UTF-8 text in which a program writing Windows-1252 left a few bytes (a line added by
+// another editor): read as Windows-1252, every character of it would turn into two or three.
+// Its valid multi-byte sequences outnumber the stray bytes many times over, which a
+// Windows-1252 text never does by chance: there an accented letter is rarely followed by the
+// symbols that would make it a UTF-8 sequence. Reading is then lossy only for the stray bytes,
+// each of which becomes U+FFFD, as text editors show them.
+bool isUtf8WithStrayBytes(QStringView decoded, QByteArrayView bytes) {
+    constexpr qsizetype sequencesPerStrayByte = 8;
+    const qsizetype replacementsInFile = bytes.count("\xEF\xBF\xBD");
+    qsizetype replacements = 0;
+    qsizetype nonAscii = 0;
+    for (const QChar c : decoded) {
+        // A character beyond the first plane counts once, by its first half.
+        if (c.unicode() >= 0x80 && !c.isLowSurrogate())
+            ++nonAscii;
+        if (c == QChar::ReplacementCharacter)
+            ++replacements;
+    }
+    const qsizetype strayBytes = replacements - replacementsInFile;
+    const qsizetype sequences = nonAscii - strayBytes;
+    return strayBytes * sequencesPerStrayByte <= sequences;
+}
+
 } // namespace
 
 std::optional<char> windows1252Byte(QChar character) {
@@ -51,7 +74,9 @@ std::optional<char> windows1252Byte(QChar character) {
 
 DecodedText decodeText(QByteArrayView bytes) {
     if (const auto bom = QStringConverter::encodingForData(bytes)) {
-        QStringDecoder decoder(*bom); // drops the mark
+        // Drops the mark; stateless, so that a sequence cut at the end reads as U+FFFD
+        // instead of vanishing.
+        QStringDecoder decoder(*bom, QStringConverter::Flag::Stateless);
         const QString text = decoder.decode(bytes);
         switch (*bom) {
         case QStringConverter::Utf16LE:
@@ -69,6 +94,8 @@ DecodedText decodeText(QByteArrayView bytes) {
                                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
         return {text, ascii ? TextEncoding::Windows1252 : TextEncoding::Utf8};
     }
+    if (isUtf8WithStrayBytes(text, bytes))
+        return {text, TextEncoding::Utf8};
     QStringDecoder windows1252("windows-1252", QStringConverter::Flag::Stateless);
     return {windows1252.decode(bytes), TextEncoding::Windows1252};
 }

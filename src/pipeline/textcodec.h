@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <optional>
 
 namespace tavelorn {
@@ -16,7 +15,8 @@ struct DecodedText {
 };
 
 /// Decodes a text file as the practice's programs leave them: by its byte-order mark when it
-/// has one, else as UTF-8 when the bytes are valid UTF-8, else as Windows-1252.
+/// has one, else as UTF-8 when the bytes are valid UTF-8 or nearly so (a few stray bytes, each
+/// read as U+FFFD, among many valid sequences), else as Windows-1252.
 DecodedText decodeText(QByteArrayView bytes);
 
 /// Encodes text in `encoding`, with its byte-order mark; nothing when the encoding cannot

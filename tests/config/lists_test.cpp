@@ -50,6 +50,11 @@ TEST(ListFile, IsWrittenBackInTheEncodingItWasReadIn) {
         {"windows-1252", "cr\xE9\x61tinine\r\n", "œdème", "cr\xE9\x61tinine\r\n\x9C\x64\xE8me\r\n"},
         {"utf-8", "cr\xC3\xA9\x61tinine\r\n", "œ", "cr\xC3\xA9\x61tinine\r\n\xC5\x93\r\n"},
         {"utf-8 with mark", "\xEF\xBB\xBFx\r\n", "y", "\xEF\xBB\xBFx\r\ny\r\n"},
+        {"utf-8 with a stray windows-1252 byte",
+         "\xC3\xA9t\xC3\xA9 \xC3\xA9t\xC3\xA9 \xC3\xA9t\xC3\xA9 \xC3\xA9t\xC3\xA9\r\nfi\xE8vre\r\n",
+         "œ",
+         "\xC3\xA9t\xC3\xA9 \xC3\xA9t\xC3\xA9 \xC3\xA9t\xC3\xA9 "
+         "\xC3\xA9t\xC3\xA9\r\nfi\xEF\xBF\xBDvre\r\n\xC5\x93\r\n"},
         {"utf-16le", QByteArray("\xFF\xFEx\0\r\0\n\0", 8), "é",
          QByteArray("\xFF\xFEx\0\r\0\n\0\xE9\0\r\0\n\0", 14)},
         {"windows-1252 that cannot hold the new entry", "\xE9\r\n", "≥ 10",
