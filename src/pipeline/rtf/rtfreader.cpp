@@ -22,6 +22,21 @@ namespace tavelorn::rtf {
 
 namespace {
 
+struct ReasonTexts {
+    const char* english;
+    const char16_t* french;
+};
+
+ReasonTexts textsOf(ReadError::Reason reason) {
+    switch (reason) {
+    case ReadError::Reason::NotRtf:
+        return {"not RTF", u"ce n'est pas du RTF"};
+    case ReadError::Reason::NestedTooDeep:
+        return {"RTF groups nested too deep", u"groupes imbriqués trop profondément"};
+    }
+    return {"unreadable RTF", u"RTF illisible"};
+}
+
 // Word nests a few dozen groups at most; beyond this the data is damaged or hostile.
 constexpr std::size_t maxDepth = 4096;
 
@@ -216,7 +231,7 @@ void Reader::openGroup() {
     unicodeSkipRemaining_ = 0;
     flushText();
     if (stack_.size() >= maxDepth)
-        throw ReadError("RTF groups nested too deep");
+        throw ReadError(ReadError::Reason::NestedTooDeep);
     stack_.push_back(stack_.empty() ? GroupState{} : stack_.back());
 }
 
@@ -811,6 +826,14 @@ ParagraphAttributes Reader::paragraphAttributes() const {
 
 } // namespace
 
+ReadError::ReadError(Reason reason)
+    : std::runtime_error(textsOf(reason).english)
+    , reason_(reason) {}
+
+QString ReadError::userReason() const {
+    return QString::fromUtf16(textsOf(reason_).french);
+}
+
 bool looksLikeRtf(QByteArrayView data) {
     qsizetype start = 0;
     if (data.startsWith("\xEF\xBB\xBF"))
@@ -822,7 +845,7 @@ bool looksLikeRtf(QByteArrayView data) {
 
 void read(QByteArrayView rtf, QTextDocument& document) {
     if (!looksLikeRtf(rtf))
-        throw ReadError("not RTF");
+        throw ReadError(ReadError::Reason::NotRtf);
     // One edit block: Qt then leaves the layout work of every insertion to its end.
     QTextCursor cursor(&document);
     cursor.beginEditBlock();

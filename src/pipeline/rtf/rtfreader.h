@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
 #include <stdexcept>
 
 class QTextDocument;
@@ -10,7 +11,16 @@ namespace tavelorn::rtf {
 /// Why a piece of RTF could not be read.
 class ReadError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Reason { NotRtf, NestedTooDeep };
+
+    explicit ReadError(Reason reason);
+
+    /// The reason in the user's words, in French ("ce n'est pas du RTF"); `what()` gives it
+    /// in English for developers.
+    QString userReason() const;
+
+private:
+    Reason reason_;
 };
 
 /// Whether the bytes are RTF at all (a `{\rtf` group, after optional white space).

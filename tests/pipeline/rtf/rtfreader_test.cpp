@@ -419,18 +419,25 @@ TEST(RtfReader, ParagraphAttributesAtTheEndApplyToTheLastLine) {
     EXPECT_EQ(paragraphOf(document, 1).alignment, Alignment::Center);
 }
 
-TEST(RtfReader, RefusesWhatIsNotRtfOrNestsTooDeep) {
-    const QByteArray cases[] = {
-        "",
-        "plain text",
-        "\x89PNG\r\n\x1a\n",
-        "{\\rt",
-        "{\\rtf1 " + QByteArray(100000, '{') + "x" + QByteArray(100000, '}') + "}",
+TEST(RtfReader, RefusesWhatIsNotRtfOrNestsTooDeepAndSaysWhyInFrench) {
+    const QString notRtf = QStringLiteral("ce n'est pas du RTF");
+    const std::pair<QByteArray, QString> cases[] = {
+        {"", notRtf},
+        {"plain text", notRtf},
+        {"\x89PNG\r\n\x1a\n", notRtf},
+        {"{\\rt", notRtf},
+        {"{\\rtf1 " + QByteArray(100000, '{') + "x" + QByteArray(100000, '}') + "}",
+         QStringLiteral("groupes imbriqués trop profondément")},
     };
-    for (const QByteArray& bad : cases) {
+    for (const auto& [bad, reason] : cases) {
         SCOPED_TRACE(bad.left(20).toStdString());
         QTextDocument document;
-        EXPECT_THROW(read(bad, document), ReadError);
+        try {
+            read(bad, document);
+            ADD_FAILURE() << "read";
+        } catch (const ReadError& error) {
+            EXPECT_EQ(error.userReason(), reason);
+        }
     }
 }
 
