@@ -1,6 +1,5 @@
 #include "composer.h"
 
-#include "app/documentclipboard.h"
 #include "pipeline/bodycleaning.h"
 #include "pipeline/documentutils.h"
 #include "pipeline/finalassembly.h"
@@ -48,7 +47,7 @@ private:
 Composer::Composer(Workspace& workspace, Clipboard& clipboard, View& view, Dialogs& dialogs,
                    const Clock& clock)
     : workspace_(workspace)
-    , clipboard_(clipboard)
+    , clipboardReader_(clipboard, dialogs)
     , view_(view)
     , dialogs_(dialogs)
     , clock_(clock) {}
@@ -92,7 +91,7 @@ void Composer::ClipBoard_READ() {
 bool Composer::readClipboard() {
     if (!workspace_.RTF_BODY.Text().isEmpty() || !workspace_.isChecked("chk_ClipBoard"))
         return false;
-    PasteFromClipboard(workspace_.RTF_BODY, clipboard_);
+    clipboardReader_.readInto(workspace_.RTF_BODY);
     return !workspace_.RTF_BODY.Text().isEmpty();
 }
 

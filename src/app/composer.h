@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/clipboardreader.h"
 #include "pipeline/linestyles.h"
 
 #include <QString>
@@ -40,8 +41,8 @@ public:
     /// Fills the field list from the argument and shows it as the command line, without
     /// composing; false when the argument is empty.
     bool readArgument(const QString& argument);
-    /// Pastes the clipboard into an empty body when the option allows; with "Impression
-    /// directe à l'ouverture", composes the result just read and prints it.
+    /// Pastes the clipboard into an empty body when the option allows (see ClipboardReader);
+    /// with "Impression directe à l'ouverture", composes the result just read and prints it.
     void ClipBoard_READ();
     /// What prints the final document for "Impression directe à l'ouverture".
     void setDirectPrint(std::function<void()> print) { directPrint_ = std::move(print); }
@@ -74,7 +75,7 @@ private:
     LineStyleRules lineStyleRules() const;
 
     Workspace& workspace_;
-    Clipboard& clipboard_;
+    ClipboardReader clipboardReader_;
     View& view_;
     Dialogs& dialogs_;
     const Clock& clock_;

@@ -15,13 +15,16 @@ void PasteFromClipboard(RichDocument& document, const Clipboard& clipboard) {
     PasteContent(document, clipboard.read());
 }
 
-void PasteContent(RichDocument& document, const ClipboardContent& content) {
+void PasteContent(RichDocument& document, const ClipboardContent& content,
+                  const std::function<void(const rtf::ReadError&)>& unreadableRtf) {
     if (rtf::looksLikeRtf(content.rtf)) {
         try {
             document.ReplaceSelectionWithRtf(content.rtf, false);
             return;
-        } catch (const rtf::ReadError&) {
-            // The program that offered this RTF also offered its plain text.
+        } catch (const rtf::ReadError& error) {
+            // The program that offered this RTF offered its plain text too, as a rule.
+            if (unreadableRtf)
+                unreadableRtf(error);
         }
     }
     document.SetSelText(WithoutControlCharacters(content.plainText));

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <functional>
+
 namespace tavelorn {
 
 class Clipboard;
 struct ClipboardContent;
 class RichDocument;
+
+namespace rtf {
+class ReadError;
+}
 
 /// Puts the selection on the clipboard as RTF and as plain text.
 void CopyToClipboard(const RichDocument& document, Clipboard& clipboard);
@@ -13,7 +19,9 @@ void CopyToClipboard(const RichDocument& document, Clipboard& clipboard);
 /// the clipboard holds RTF, else its plain text. Pictures and control characters are left out.
 void PasteFromClipboard(RichDocument& document, const Clipboard& clipboard);
 
-/// The same with content already taken from the clipboard or dropped.
-void PasteContent(RichDocument& document, const ClipboardContent& content);
+/// The same with content already taken from the clipboard or dropped. When its RTF cannot be
+/// read, its plain text stands in, and `unreadableRtf` (when given) hears why.
+void PasteContent(RichDocument& document, const ClipboardContent& content,
+                  const std::function<void(const rtf::ReadError&)>& unreadableRtf = {});
 
 } // namespace tavelorn

@@ -46,6 +46,7 @@ private:
 class NoClipboard : public Clipboard {
 public:
     ClipboardContent read() const override { return {}; }
+    quint64 revision() const override { return 0; }
     void write(const QByteArray&, const QString&) override {}
     void whenHandedOver(std::function<void()> then) override { then(); }
 };

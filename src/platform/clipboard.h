@@ -18,6 +18,9 @@ public:
     virtual ~Clipboard() = default;
 
     virtual ClipboardContent read() const = 0;
+    /// A number that changes whenever the clipboard's content does, whoever changed it: it
+    /// tells whether a content set aside is still there without fetching it again.
+    virtual quint64 revision() const = 0;
     /// Offers the document both as RTF and as plain text.
     virtual void write(const QByteArray& rtf, const QString& plainText) = 0;
     /// Runs `then` once what was written last no longer needs this program: at once where the

@@ -10,7 +10,7 @@ namespace tavelorn {
 
 enum class MessageKind { Plain, Information, Warning };
 enum class Answer { Ok, Cancel, Yes, No };
-enum class Question { OkCancel, YesNoCancel };
+enum class Question { OkCancel, YesNo, YesNoCancel };
 
 /// The standard dialogs.
 class Dialogs {

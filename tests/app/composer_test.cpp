@@ -215,6 +215,21 @@ TEST_F(ComposerTest, ATickReadsTheClipboardAndReportsTheStatus) {
     EXPECT_TRUE(status.copyButtonVisible);
 }
 
+TEST_F(ComposerTest, TheTimerAsksOnceAboutALargeResultDeclinedAndReadsTheNextOne) {
+    FakePrinters printers;
+    Composer running = composer();
+    clipboard.offer({{}, QString(6'000'000, u'x')});
+    dialogs.answers = {Answer::No};
+    running.start(QString());
+    for (int tick = 0; tick < 3; ++tick)
+        running.tick(printers);
+    EXPECT_EQ(dialogs.questions.size(), 1u);
+    EXPECT_EQ(workspace.RTF_BODY.Text(), "");
+    clipboard.offer({{}, "next result"});
+    running.tick(printers);
+    EXPECT_EQ(workspace.RTF_BODY.Text(), "next result");
+}
+
 TEST_F(ComposerTest, EscapeShowsTheEditPageAndEmptiesTheBody) {
     workspace.RTF_BODY.SetText("old result");
     view.current = View::configurationPage;

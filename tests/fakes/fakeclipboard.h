@@ -10,9 +10,16 @@ namespace tavelorn {
 class FakeClipboard : public Clipboard {
 public:
     ClipboardContent read() const override { return content; }
+    quint64 revision() const override { return revisions; }
     void write(const QByteArray& rtf, const QString& plainText) override {
         content = {rtf, plainText};
         ++writes;
+        ++revisions;
+    }
+    /// Another program puts `offered` on the clipboard.
+    void offer(ClipboardContent offered) {
+        content = std::move(offered);
+        ++revisions;
     }
     void whenHandedOver(std::function<void()> then) override { handOver = std::move(then); }
     /// Another program takes the clipboard over.
@@ -23,6 +30,7 @@ public:
 
     ClipboardContent content;
     int writes = 0;
+    quint64 revisions = 0;          ///< changes of the content, written or offered
     std::function<void()> handOver; ///< what waits for another program to take the clipboard
 };
 

@@ -120,13 +120,30 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReturnCase{"Gnome", QDialogButtonBox::GnomeLayout, Question::OkCancel, Answer::Ok},
         ReturnCase{"Gnome", QDialogButtonBox::GnomeLayout, Question::YesNoCancel, Answer::Yes},
+        ReturnCase{"Gnome", QDialogButtonBox::GnomeLayout, Question::YesNo, Answer::Yes},
         ReturnCase{"Kde", QDialogButtonBox::KdeLayout, Question::OkCancel, Answer::Ok},
         ReturnCase{"Windows", QDialogButtonBox::WinLayout, Question::YesNoCancel, Answer::Yes},
         ReturnCase{"MacOs", QDialogButtonBox::MacLayout, Question::OkCancel, Answer::Ok}),
     [](const testing::TestParamInfo<ReturnCase>& param) {
-        return std::string("On") + param.param.desktop +
-               (param.param.question == Question::OkCancel ? "OkOrCancel" : "YesNoOrCancel");
+        const char* question = param.param.question == Question::OkCancel ? "OkOrCancel"
+                               : param.param.question == Question::YesNo  ? "YesOrNo"
+                                                                          : "YesNoOrCancel";
+        return std::string("On") + param.param.desktop + question;
     });
+
+TEST(QtDialogs, AYesNoQuestionHasTheseTwoButtonsAndEscapeAnswersNo) {
+    QtDialogs dialogs;
+    QMessageBox::StandardButtons shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->standardButtons();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialogs.confirm(Question::YesNo, QString(), QStringLiteral("Le lire quand même ?")),
+              Answer::No);
+    EXPECT_EQ(shown, QMessageBox::Yes | QMessageBox::No);
+}
 
 } // namespace
 } // namespace tavelorn

@@ -45,6 +45,14 @@ ClipboardContent fromMimeData(const QMimeData* data) {
     return content;
 }
 
+QtClipboard::QtClipboard() {
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, &changes_,
+                     [this](QClipboard::Mode mode) {
+                         if (mode == QClipboard::Clipboard)
+                             ++revision_;
+                     });
+}
+
 ClipboardContent QtClipboard::read() const {
     return fromMimeData(QGuiApplication::clipboard()->mimeData());
 }

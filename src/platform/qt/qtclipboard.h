@@ -3,6 +3,7 @@
 #include "platform/clipboard.h"
 
 #include <QMetaObject>
+#include <QObject>
 
 class QMimeData;
 
@@ -12,11 +13,16 @@ namespace tavelorn {
 /// `text/richtext` on X11 and as the "Rich Text Format" clipboard format on Windows.
 class QtClipboard : public Clipboard {
 public:
+    QtClipboard();
+
     ClipboardContent read() const override;
+    quint64 revision() const override { return revision_; }
     void write(const QByteArray& rtf, const QString& plainText) override;
     void whenHandedOver(std::function<void()> then) override;
 
 private:
+    QObject changes_; ///< where the changes are counted: the counting ends with this object
+    quint64 revision_ = 0;
     QMetaObject::Connection handOver_;
 };
 

@@ -48,6 +48,18 @@ void fitCaption(QMessageBox& box) {
                       grid->columnCount());
 }
 
+QMessageBox::StandardButtons buttonsOf(Question question) {
+    switch (question) {
+    case Question::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Question::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Question::YesNoCancel:
+        break;
+    }
+    return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+}
+
 Answer answerOf(int button) {
     switch (button) {
     case QMessageBox::Ok:
@@ -79,10 +91,7 @@ void QtDialogs::message(MessageKind kind, const QString& caption, const QString&
 }
 
 Answer QtDialogs::confirm(Question question, const QString& caption, const QString& text) {
-    const auto buttons = question == Question::OkCancel
-                             ? QMessageBox::Ok | QMessageBox::Cancel
-                             : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    QMessageBox box(QMessageBox::Question, captionOr(caption), text, buttons, parent_);
+    QMessageBox box(QMessageBox::Question, captionOr(caption), text, buttonsOf(question), parent_);
     // Return answers OK or Yes, as the practice is used to, whichever button the desktop puts
     // first (GNOME puts "Annuler" first and would give it the focus).
     box.setDefaultButton(question == Question::OkCancel ? QMessageBox::Ok : QMessageBox::Yes);
