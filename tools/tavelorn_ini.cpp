@@ -12,10 +12,12 @@ using namespace tavelorn;
 
 namespace {
 
+constexpr int usageError = 2;
+
 int usage(QTextStream& err) {
     err << "usage: tavelorn-ini read FILE SECTION KEY [DEFAULT] [--int|--bool|--float]\n"
            "       tavelorn-ini write FILE SECTION KEY VALUE\n";
-    return 2;
+    return usageError;
 }
 
 QString read(const SettingsStore& store, const QStringList& args, const QString& kind) {
@@ -41,6 +43,15 @@ int main(int argc, char* argv[]) {
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     QStringList args = app.arguments().mid(1);
+    // The value is the last argument, where a read takes its "--int" or "--bool": one that
+    // begins with "--" reads as an option, and the user is told so rather than shown the usage.
+    if (args.value(0) == QLatin1String("write") && args.size() == 5 &&
+        args[4].startsWith(QLatin1String("--"))) {
+        err << QStringLiteral("tavelorn-ini : une valeur ne peut pas commencer par « -- » "
+                              "(elle serait lue comme une option) : %1\n")
+                   .arg(args[4]);
+        return usageError;
+    }
     QString kind;
     if (!args.isEmpty() && args.last().startsWith(QLatin1String("--")))
         kind = args.takeLast();

@@ -3,6 +3,8 @@
 #include "qtprinters.h"
 #include "tempfolder.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace tavelorn {
@@ -101,6 +103,21 @@ TEST_F(ComposeCommand, DropsControlCharactersFromTheResult) {
     const ProgramRun run = compose({"--body-only", "--to", "txt"}, "Fer\0 s\xC3\xA9rique\x1B"_ba);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "Fer s\xC3\xA9rique\r\n");
+}
+
+TEST_F(ComposeCommand, AnOutputFileThatCannotBeWrittenIsAnErrorNamingIt) {
+    QDir(folder.folder()).mkdir("taken.rtf");
+    folder.write("body.txt", "Conclusion : normal");
+    const char* targets[] = {"missing/out.rtf", "taken.rtf"};
+    for (const char* target : targets) {
+        SCOPED_TRACE(target);
+        const ProgramRun run = compose({folder.path("body.txt"), "-o", folder.path(target)});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(folder.path(target))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_FALSE(folder.exists("missing"));
+    EXPECT_TRUE(QFileInfo(folder.path("taken.rtf")).isDir());
 }
 
 TEST_F(ComposeCommand, UsageErrorsExitWithTwo) {
