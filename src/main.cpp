@@ -1,3 +1,4 @@
+#include "app/helpandversion.h"
 #include "app/workspace.h"
 #include "config/filelocations.h"
 #include "platform/qt/documentfonts.h"
@@ -10,8 +11,32 @@
 #include "ui/mainwindow.h"
 
 #include <QApplication>
+#include <QTextStream>
+
+namespace {
+
+const QString usageText = QStringLiteral(
+    "Usage : tavelorn [CHAMPS]\n"
+    "Met en forme le résultat que le dossier patient a placé dans le presse-papiers.\n"
+    "  CHAMPS     les renseignements du patient et du médecin : "
+    "\"NOM=valeur;PRENOM=valeur;…\"\n"
+    "  --help     affiche cette aide\n"
+    "  --version  affiche la version\n");
+
+} // namespace
 
 int main(int argc, char** argv) {
+    // Answered before any window or display is needed. The records program's particulars
+    // always hold a "=", so neither option can be one of them.
+    QStringList options;
+    for (int i = 1; i < argc; ++i)
+        options << QString::fromLocal8Bit(argv[i]);
+    if (const std::optional<QString> answer =
+            tavelorn::helpOrVersion(options, QStringLiteral("tavelorn"), usageText)) {
+        QTextStream(stdout) << *answer;
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The caption of message boxes; the window's own caption stays exactly its title.

@@ -6,6 +6,7 @@
 #include "app/configuration.h"
 #include "app/headlessapplication.h"
 #include "app/headlessports.h"
+#include "app/helpandversion.h"
 #include "app/workspace.h"
 #include "output/pdfdocument.h"
 #include "pipeline/filewriting.h"
@@ -85,7 +86,16 @@ int main(int argc, char* argv[]) {
     parser.addOptions({fields, dir, bodyOnly, to, output});
     parser.addPositionalArgument(QStringLiteral("BODY"),
                                  QStringLiteral("The result's text or RTF (standard input: -)."));
-    const QString format = parser.parse(app.arguments()) ? parser.value(to) : QString();
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const bool parsed = parser.parse(app.arguments());
+    if (parsed && (parser.isSet(help) || parser.isSet(version))) {
+        QTextStream(stdout) << (parser.isSet(help)
+                                    ? parser.helpText()
+                                    : versionLine(QStringLiteral("tavelorn-compose")));
+        return 0;
+    }
+    const QString format = parsed ? parser.value(to) : QString();
     const QStringList formats{QStringLiteral("rtf"), QStringLiteral("txt"), QStringLiteral("html"),
                               QStringLiteral("pdf")};
     if (!formats.contains(format) || parser.positionalArguments().size() > 1) {

@@ -3,6 +3,7 @@
 //   tavelorn-ini read FILE SECTION KEY [DEFAULT] [--int|--bool|--float]
 //   tavelorn-ini write FILE SECTION KEY VALUE
 #include "app/headlessapplication.h"
+#include "app/helpandversion.h"
 #include "config/settingsstore.h"
 #include "pipeline/usererror.h"
 
@@ -14,9 +15,13 @@ namespace {
 
 constexpr int usageError = 2;
 
+const QString usageText =
+    QStringLiteral("usage: tavelorn-ini read FILE SECTION KEY [DEFAULT] [--int|--bool|--float]\n"
+                   "       tavelorn-ini write FILE SECTION KEY VALUE\n"
+                   "       tavelorn-ini --help | --version\n");
+
 int usage(QTextStream& err) {
-    err << "usage: tavelorn-ini read FILE SECTION KEY [DEFAULT] [--int|--bool|--float]\n"
-           "       tavelorn-ini write FILE SECTION KEY VALUE\n";
+    err << usageText;
     return usageError;
 }
 
@@ -43,6 +48,11 @@ int main(int argc, char* argv[]) {
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     QStringList args = app.arguments().mid(1);
+    if (const std::optional<QString> answer =
+            helpOrVersion(args, QStringLiteral("tavelorn-ini"), usageText)) {
+        out << *answer;
+        return 0;
+    }
     // The value is the last argument, where a read takes its "--int" or "--bool": one that
     // begins with "--" reads as an option, and the user is told so rather than shown the usage.
     if (args.value(0) == QLatin1String("write") && args.size() == 5 &&

@@ -3,6 +3,7 @@
 //   tavelorn-rtf dump FILE           paragraphs and runs with their attributes
 //   tavelorn-rtf roundtrip IN OUT    reads IN and writes it again as OUT
 #include "app/headlessapplication.h"
+#include "app/helpandversion.h"
 #include "pipeline/richdocument.h"
 #include "pipeline/usererror.h"
 
@@ -64,8 +65,12 @@ void printDump(const RichDocument& document, QTextStream& out) {
     }
 }
 
+const QString usageText =
+    QStringLiteral("usage: tavelorn-rtf text FILE | dump FILE | roundtrip IN OUT\n"
+                   "       tavelorn-rtf --help | --version\n");
+
 int usage(QTextStream& err) {
-    err << "usage: tavelorn-rtf text FILE | dump FILE | roundtrip IN OUT\n";
+    err << usageText;
     return 2;
 }
 
@@ -77,6 +82,11 @@ int main(int argc, char* argv[]) {
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     const QStringList args = app.arguments().mid(1);
+    if (const std::optional<QString> answer =
+            helpOrVersion(args, QStringLiteral("tavelorn-rtf"), usageText)) {
+        out << *answer;
+        return 0;
+    }
     if (args.size() < 2)
         return usage(err);
     const QString& command = args[0];
