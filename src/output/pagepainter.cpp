@@ -4,6 +4,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
+#include <QTextOption>
 #include <memory>
 
 namespace tavelorn {
@@ -14,6 +15,11 @@ bool paintPages(const QTextDocument& document, QPagedPaintDevice& device, const 
     copy->documentLayout()->setPaintDevice(&device);
     copy->setDocumentMargin(0);
     copy->setPageSize(pageRect.size());
+    // The preview may run long lines on to the right; on paper every line wraps at the
+    // page's width, and a word wider than the page (a long address) breaks where it must.
+    QTextOption option = copy->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    copy->setDefaultTextOption(option);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
