@@ -25,6 +25,18 @@ QString folderOf(const QString& path) {
     return QDir::toNativeSeparators(QFileInfo(path).absolutePath());
 }
 
+// The title as a file name: what no file name may hold, here or on a system the file is
+// copied to ("10/12/2026" would name folders), becomes "-".
+QString fileNameOf(const QString& title) {
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|\x7f");
+    QString name = title;
+    for (QChar& character : name) {
+        if (character.unicode() < 0x20 || forbidden.contains(character))
+            character = u'-';
+    }
+    return name;
+}
+
 } // namespace
 
 DocumentFiles::DocumentFiles(Workspace& workspace, const Configuration& configuration,
@@ -48,10 +60,13 @@ DocumentFiles::DocumentFile DocumentFiles::body() const {
 
 void DocumentFiles::saveDocument() {
     const SettingsStore& store = configuration_.store();
+    // A folder gone since (a removed drive) gives way to the desktop.
+    QString folder = store.ReadString(foldersSection, saveFolderKey, desktopFolder_);
+    if (!QFileInfo(folder).isDir())
+        folder = desktopFolder_;
     const std::optional<QString> chosen =
-        dialogs_.saveFileName(QStringLiteral("Enregistrer le DOCUMENT sous ..."),
-                              store.ReadString(foldersSection, saveFolderKey, desktopFolder_),
-                              workspace_.title, QString());
+        dialogs_.saveFileName(QStringLiteral("Enregistrer le DOCUMENT sous ..."), folder,
+                              fileNameOf(workspace_.title), QString());
     if (!chosen)
         return;
     QString path = *chosen;

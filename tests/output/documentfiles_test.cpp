@@ -98,6 +98,38 @@ TEST_F(DocumentFilesTest, SavingProposesTheTitleOnTheDesktopThenTheFolderLastUse
     EXPECT_FALSE(elsewhere.exists("second.rtf.RTF"));
 }
 
+TEST_F(DocumentFilesTest, TheProposedNameIsTheTitleWithoutWhatAFileNameCannotHold) {
+    struct Case {
+        const char16_t* title;
+        const char16_t* name;
+    };
+    const Case cases[] = {
+        {u"FROTTIS 10/12/2026", u"FROTTIS 10-12-2026"},
+        {u"Bilan\\rénal: K+ * ? \"<>\" |", u"Bilan-rénal- K+ - - ---- -"},
+        {u"ECHO\tREINS\r\nSUITE\u007f", u"ECHO-REINS--SUITE-"},
+        {u"Créatinine (12,5 µmol/l) & DFG", u"Créatinine (12,5 µmol-l) & DFG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.title).toStdString());
+        ws.title = QString::fromUtf16(c.title);
+        dialogs.saveBoxes.clear();
+        files.saveDocument();
+        ASSERT_EQ(dialogs.saveBoxes.size(), 1u);
+        EXPECT_EQ(dialogs.saveBoxes[0].value, QString::fromUtf16(c.name));
+        EXPECT_EQ(QDir(dialogs.saveBoxes[0].label), QDir(desktop.path(QString())));
+    }
+}
+
+TEST_F(DocumentFilesTest, AFolderLastUsedThatIsGoneGivesWayToTheDesktop) {
+    QDir().mkpath(elsewhere.path("clé"));
+    dialogs.fileNames = {elsewhere.path("clé/FROTTIS")};
+    files.saveDocument();
+    ASSERT_TRUE(QDir(elsewhere.path("clé")).removeRecursively());
+    files.saveDocument();
+    ASSERT_EQ(dialogs.saveBoxes.size(), 2u);
+    EXPECT_EQ(QDir(dialogs.saveBoxes[1].label), QDir(desktop.path(QString())));
+}
+
 TEST_F(DocumentFilesTest, SavingOverAFileReplacesItWithoutAQuestionAndKeepsItsMode) {
     elsewhere.write("FROTTIS.RTF", "old");
     QFile::setPermissions(elsewhere.path("FROTTIS.RTF"),

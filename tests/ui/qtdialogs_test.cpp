@@ -1,8 +1,11 @@
 #include "platform/qt/qtdialogs.h"
+#include "tempfolder.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -143,6 +146,27 @@ TEST(QtDialogs, AYesNoQuestionHasTheseTwoButtonsAndEscapeAnswersNo) {
     EXPECT_EQ(dialogs.confirm(Question::YesNo, QString(), QStringLiteral("Le lire quand même ?")),
               Answer::No);
     EXPECT_EQ(shown, QMessageBox::Yes | QMessageBox::No);
+}
+
+TEST(QtDialogs, TheSaveDialogOpensInTheFolderGivenWithTheNameProposed) {
+    TempFolder folder;
+    QtDialogs dialogs;
+    QString shownFolder;
+    QStringList shownFiles;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shownFolder = dialog->directory().absolutePath();
+        shownFiles = dialog->selectedFiles();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const std::optional<QString> chosen =
+        dialogs.saveFileName(QStringLiteral("Enregistrer"), folder.path(QString()),
+                             QStringLiteral("FROTTIS 10-12-2026"), QString());
+    const QString expected = QDir(folder.path(QString())).filePath("FROTTIS 10-12-2026");
+    EXPECT_EQ(shownFolder, QDir(folder.path(QString())).absolutePath());
+    EXPECT_EQ(shownFiles, QStringList{expected});
+    EXPECT_EQ(chosen, expected);
 }
 
 } // namespace
