@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 #include <cmath>
 
 namespace tavelorn {
@@ -101,13 +102,13 @@ void DocumentFiles::saveAllRtf() {
 void DocumentFiles::editHeaderInWordProcessor() {
     const DocumentFile file = header();
     replaceForEditing(file);
-    shell_.open(file.path);
+    shell_.open(QUrl::fromLocalFile(file.path));
 }
 
 void DocumentFiles::editBodyInWordProcessor() {
     const DocumentFile file = body();
     replaceForEditing(file);
-    shell_.open(file.path);
+    shell_.open(QUrl::fromLocalFile(file.path));
 }
 
 void DocumentFiles::openInWordProcessor() {
@@ -118,7 +119,7 @@ void DocumentFiles::openInWordProcessor() {
     else if (shell_.isInstalled(QStringLiteral("libreoffice")))
         shell_.start(QStringLiteral("libreoffice"), {QStringLiteral("--writer"), file.path});
     else
-        shell_.open(file.path);
+        shell_.open(QUrl::fromLocalFile(file.path));
 }
 
 void DocumentFiles::reloadHeader() {

@@ -74,7 +74,7 @@ void MailCommands::DoEmail() {
         dialogs_.message(MessageKind::Information, QString(), senderReminder);
     }
     const QString to = workspace_.recipients.lines.value(workspace_.selectedRecipient);
-    shell_.open(mailtoLink(from, to, workspace_.title, workspace_.RTF.Text()));
+    shell_.open(QUrl(mailtoLink(from, to, workspace_.title, workspace_.RTF.Text())));
 }
 
 void MailCommands::addRecipient() {

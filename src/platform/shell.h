@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 namespace tavelorn {
 
@@ -10,8 +11,12 @@ class Shell {
 public:
     virtual ~Shell() = default;
 
-    /// Opens a link or a document with its associated program; false on failure.
-    virtual bool open(const QString& target) = 0;
+    /// Opens a link (mailto:, https:, file: for a document) with the program the desktop
+    /// associates with it; false on failure.
+    virtual bool open(const QUrl& link) = 0;
+    /// Opens a text file in the desktop's text editor, also when the file is empty; false when
+    /// no editor could be started.
+    virtual bool openText(const QString& path) = 0;
     /// Starts a program with arguments, unwatched; false when it cannot start.
     virtual bool start(const QString& program, const QStringList& arguments) = 0;
     /// Moves a file to the trash; false on failure.

@@ -54,25 +54,35 @@ void HelpCommands::notes() {
         QFile created(path);
         created.open(QIODevice::WriteOnly);
     }
-    if (!shell_.open(path))
+    if (!shell_.openText(path))
         dialogs_.message(MessageKind::Plain, QString(), QStringLiteral("Erreur ouverture Notes"));
 }
 
 void HelpCommands::introduction() {
-    shell_.open(helpPage(QStringLiteral("INTRODUCTION"), QStringLiteral("introduction.html")));
+    openHelpPage(QStringLiteral("INTRODUCTION"), QStringLiteral("introduction.html"));
 }
 
 void HelpCommands::commandLineHelp() {
-    shell_.open(
-        helpPage(QStringLiteral("LIGNE_COMMANDE"), QStringLiteral("ligne-de-commande.html")));
+    openHelpPage(QStringLiteral("LIGNE_COMMANDE"), QStringLiteral("ligne-de-commande.html"));
 }
 
-QString HelpCommands::helpPage(const QString& key, const QString& installedPage) const {
+void HelpCommands::openHelpPage(const QString& key, const QString& installedPage) {
     const QString installed =
         helpFolder_.isEmpty()
             ? QString()
             : QUrl::fromLocalFile(QDir(helpFolder_).filePath(installedPage)).toString();
-    return store_.ReadString(helpSection, key, installed, locations_.MainIniFile());
+    const QString address =
+        store_.ReadString(helpSection, key, installed, locations_.MainIniFile());
+    if (address.isEmpty())
+        return;
+    // An address that names no scheme ("C:" is a drive) is a file, relative to the data
+    // folder: handed over as a link, it can never pass for an option of the program that
+    // opens it.
+    const QUrl link(address);
+    shell_.open(
+        link.isValid() && link.scheme().size() > 1
+            ? link
+            : QUrl::fromLocalFile(QDir(locations_.ProgramFolder()).absoluteFilePath(address)));
 }
 
 QString HelpCommands::exampleCommandLine() {

@@ -35,8 +35,9 @@ public:
     static QString exampleCommandLine();
 
 private:
-    /// The address a setting gives a help page, by default the page installed with the program.
-    QString helpPage(const QString& key, const QString& installedPage) const;
+    /// Opens the address a setting gives a help page, by default the page installed with the
+    /// program; nothing when there is neither.
+    void openHelpPage(const QString& key, const QString& installedPage);
 
     Workspace& workspace_;
     const FileLocations& locations_;

@@ -16,8 +16,12 @@ public:
         QStringList arguments;
     };
 
-    bool open(const QString& target) override {
-        opened.push_back(target);
+    bool open(const QUrl& link) override {
+        opened.push_back(link);
+        return opens;
+    }
+    bool openText(const QString& path) override {
+        textsOpened.push_back(path);
         return opens;
     }
     bool start(const QString& program, const QStringList& arguments) override {
@@ -31,11 +35,12 @@ public:
     bool isInstalled(const QString& program) const override { return installed.contains(program); }
     QStringList currentDesktops() const override { return desktops; }
 
-    bool opens = true;
+    bool opens = true;        ///< false: no program opens links or texts
     bool keepsInTrash = true; ///< false: the trash refuses files
     QSet<QString> installed;
     QStringList desktops;
-    std::vector<QString> opened;
+    std::vector<QUrl> opened;
+    std::vector<QString> textsOpened;
     std::vector<Started> started;
     std::vector<QString> trashed;
 };

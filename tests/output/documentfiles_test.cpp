@@ -191,13 +191,14 @@ TEST_F(DocumentFilesTest, TheWordProcessorGetsTheDocumentAndTheEarlierFileGoesTo
     EXPECT_EQ(shell.trashed, std::vector<QString>{body});
     EXPECT_EQ(textOf(body), QStringLiteral("deuxième"));
     EXPECT_TRUE(ownerOnly(body));
-    EXPECT_EQ(shell.opened, (std::vector<QString>{body, body}));
+    EXPECT_EQ(shell.opened,
+              (std::vector<QUrl>{QUrl::fromLocalFile(body), QUrl::fromLocalFile(body)}));
 
     data.write("@ENTETE.RTF", "{\\rtf1 ancienne}");
     files.editHeaderInWordProcessor();
     EXPECT_EQ(shell.trashed.back(), data.path("@ENTETE.RTF"));
     EXPECT_EQ(textOf(data.path("@ENTETE.RTF")), QStringLiteral("entête <NOM>"));
-    EXPECT_EQ(shell.opened.back(), data.path("@ENTETE.RTF"));
+    EXPECT_EQ(shell.opened.back(), QUrl::fromLocalFile(data.path("@ENTETE.RTF")));
 }
 
 TEST_F(DocumentFilesTest, AFileTheTrashRefusesIsReplacedAllTheSame) {
@@ -248,7 +249,7 @@ TEST_F(DocumentFilesTest, TheBasicWordProcessorTakesTheFocusedHeaderElseTheBody)
         EXPECT_TRUE(QFile::exists(path));
         if (c.program.isEmpty()) {
             EXPECT_TRUE(shell.started.empty());
-            EXPECT_EQ(shell.opened, std::vector<QString>{path});
+            EXPECT_EQ(shell.opened, std::vector<QUrl>{QUrl::fromLocalFile(path)});
         } else {
             ASSERT_EQ(shell.started.size(), 1u);
             EXPECT_EQ(shell.started[0].program, c.program);

@@ -85,8 +85,8 @@ TEST_F(MailCommandsTest, SendsTheFinalDocumentToTheSelectedRecipient) {
     ws.selectedRecipient = 1;
     mail.DoEmail();
     ASSERT_EQ(shell.opened.size(), 1u);
-    EXPECT_EQ(shell.opened[0], QStringLiteral("mailto:?FROM=moi%40cabinet.fr&TO=d%40x.fr"
-                                              "&SUBJECT=FROTTIS&BODY=Ligne%201%0D%0ALigne%202"));
+    EXPECT_EQ(shell.opened[0].toEncoded(), "mailto:?FROM=moi%40cabinet.fr&TO=d%40x.fr"
+                                           "&SUBJECT=FROTTIS&BODY=Ligne%201%0D%0ALigne%202");
     EXPECT_TRUE(dialogs.inputBoxes.empty());
     EXPECT_TRUE(dialogs.messages.empty());
 }
@@ -95,7 +95,9 @@ TEST_F(MailCommandsTest, WithNoRecipientSelectedTheLinkHasAnEmptyRecipient) {
     storeSender(QStringLiteral("moi@cabinet.fr"));
     mail.DoEmail();
     ASSERT_EQ(shell.opened.size(), 1u);
-    EXPECT_TRUE(shell.opened[0].contains(QStringLiteral("&TO=&SUBJECT=FROTTIS&")));
+    EXPECT_TRUE(shell.opened[0]
+                    .toString(QUrl::FullyEncoded)
+                    .contains(QStringLiteral("&TO=&SUBJECT=FROTTIS&")));
 }
 
 TEST_F(MailCommandsTest, CancellingTheSenderPromptSendsAndStoresNothing) {
@@ -120,7 +122,9 @@ TEST_F(MailCommandsTest, TheSenderIsStoredAtOnceWithAReminderAndTheMessageGoesOn
                              "votre programme de Messagerie habituelle au protocole MAILTO\r\n\r\n"
                              "=> MENU OUTILS / Associer Protocole Mailto "));
     ASSERT_EQ(shell.opened.size(), 1u);
-    EXPECT_TRUE(shell.opened[0].startsWith(QStringLiteral("mailto:?FROM=moi%40cabinet.fr&")));
+    EXPECT_TRUE(shell.opened[0]
+                    .toString(QUrl::FullyEncoded)
+                    .startsWith(QStringLiteral("mailto:?FROM=moi%40cabinet.fr&")));
     mail.DoEmail();
     EXPECT_EQ(dialogs.inputBoxes.size(), 1u); // asked once
 }
@@ -130,7 +134,9 @@ TEST_F(MailCommandsTest, AnEmptySenderIsStoredAndAskedForAgainNextTime) {
     mail.DoEmail();
     EXPECT_EQ(storedSender(), QString());
     ASSERT_EQ(shell.opened.size(), 1u);
-    EXPECT_TRUE(shell.opened[0].startsWith(QStringLiteral("mailto:?FROM=&TO=")));
+    EXPECT_TRUE(shell.opened[0]
+                    .toString(QUrl::FullyEncoded)
+                    .startsWith(QStringLiteral("mailto:?FROM=&TO=")));
     mail.DoEmail();
     EXPECT_EQ(dialogs.inputBoxes.size(), 2u);
 }

@@ -2,7 +2,10 @@
 #include "qtprinters.h"
 #include "tempfolder.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -36,6 +39,71 @@ TEST(QtShell, FindsTheProgramsOnTheSearchPath) {
     EXPECT_TRUE(shell.isInstalled("sh"));
 #endif
     EXPECT_FALSE(shell.isInstalled("no-such-program-anywhere"));
+}
+
+/// What an environment variable held, put back when the test ends.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const QByteArray& value)
+        : name_(name)
+        , old_(qgetenv(name)) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvironmentVariable() {
+        if (old_.isNull())
+            qunsetenv(name_);
+        else
+            qputenv(name_, old_);
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+    const char* name_;
+    QByteArray old_;
+};
+
+TEST(QtShell, AnEmptyTextOpensInTheEditorTheDesktopAssociatesWithTexts) {
+#if !defined(Q_OS_UNIX) || defined(Q_OS_DARWIN)
+    GTEST_SKIP() << "the desktop's associations are freedesktop.org's";
+#endif
+    if (QStandardPaths::findExecutable("xdg-mime").isEmpty())
+        GTEST_SKIP() << "xdg-mime is not installed (scripts/install-deps installs xdg-utils)";
+    // A desktop of its own: the system's associations are not seen.
+    TempFolder folder;
+    QDir().mkpath(folder.path("data/applications"));
+    QDir().mkpath(folder.path("config"));
+    QDir().mkpath(folder.path("system"));
+    const EnvironmentVariable data("XDG_DATA_HOME", QFile::encodeName(folder.path("data")));
+    const EnvironmentVariable dataDirs("XDG_DATA_DIRS", QFile::encodeName(folder.path("system")));
+    const EnvironmentVariable config("XDG_CONFIG_HOME", QFile::encodeName(folder.path("config")));
+    const EnvironmentVariable configDirs("XDG_CONFIG_DIRS",
+                                         QFile::encodeName(folder.path("system")));
+    const EnvironmentVariable desktop("XDG_CURRENT_DESKTOP", QByteArray());
+    folder.write("editor", "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.opened\"\n");
+    QFile::setPermissions(folder.path("editor"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QtShell shell;
+    folder.write("NOTES tavelorn.TXT", "");
+    EXPECT_FALSE(shell.openText(folder.path("NOTES tavelorn.TXT")))
+        << "a desktop without a text editor starts none";
+
+    folder.write("data/applications/test-editor.desktop",
+                 "[Desktop Entry]\nType=Application\nName=Editeur\nExec=" +
+                     QFile::encodeName(folder.path("editor")) + " %f\nMimeType=text/plain;\n");
+    QProcess associate;
+    associate.start("xdg-mime", {"default", "test-editor.desktop", "text/plain"});
+    ASSERT_TRUE(associate.waitForFinished(10000));
+    ASSERT_EQ(associate.exitCode(), 0) << associate.readAllStandardError().toStdString();
+    ASSERT_TRUE(shell.openText(folder.path("NOTES tavelorn.TXT")));
+    QElapsedTimer waited;
+    waited.start();
+    while (folder.read("editor.opened").isEmpty() && waited.elapsed() < 10000)
+        QThread::msleep(20);
+    EXPECT_EQ(folder.read("editor.opened"), QFile::encodeName(folder.path("NOTES tavelorn.TXT")));
 }
 
 } // namespace

@@ -40,33 +40,78 @@ protected:
     FakeClock clock;
 };
 
-TEST_F(HelpCommandsTest, NotesOpenTheProgramsNotesFileCreatedEmptyWhenMissing) {
+TEST_F(HelpCommandsTest, NotesOpenInTheTextEditorCreatedEmptyWhenMissing) {
     help().notes();
-    ASSERT_EQ(shell.opened.size(), 1u);
-    EXPECT_EQ(QFileInfo(shell.opened[0]).fileName(), "NOTES_abc.TXT");
-    EXPECT_EQ(QFileInfo(shell.opened[0]).absolutePath(),
+    EXPECT_TRUE(shell.opened.empty()) << "an empty file has no type the desktop opens";
+    ASSERT_EQ(shell.textsOpened.size(), 1u);
+    EXPECT_EQ(QFileInfo(shell.textsOpened[0]).fileName(), "NOTES_abc.TXT");
+    EXPECT_EQ(QFileInfo(shell.textsOpened[0]).absolutePath(),
               QFileInfo(folder.path("abc")).absolutePath());
     EXPECT_TRUE(folder.exists("NOTES_abc.TXT"));
     EXPECT_TRUE(folder.read("NOTES_abc.TXT").isEmpty());
     EXPECT_TRUE(dialogs.messages.empty());
 
     folder.write("NOTES_abc.TXT", "rappeler le labo");
+    help().notes();
+    EXPECT_EQ(shell.textsOpened.size(), 2u);
+    EXPECT_EQ(folder.read("NOTES_abc.TXT"), "rappeler le labo") << "an existing file is left as is";
+}
+
+TEST_F(HelpCommandsTest, AnEditorThatCannotStartIsReported) {
     shell.opens = false;
     help().notes();
-    EXPECT_EQ(folder.read("NOTES_abc.TXT"), "rappeler le labo") << "an existing file is left as is";
     ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Plain);
     EXPECT_EQ(dialogs.messages[0].text, "Erreur ouverture Notes");
 }
 
 TEST_F(HelpCommandsTest, HelpPagesAreTheInstalledOnesUnlessTheSettingsNameOthers) {
     help().introduction();
     ASSERT_EQ(shell.opened.size(), 1u);
-    EXPECT_EQ(shell.opened[0],
-              QUrl::fromLocalFile(folder.path("help/introduction.html")).toString());
+    EXPECT_EQ(shell.opened[0], QUrl::fromLocalFile(folder.path("help/introduction.html")));
 
     store.WriteString("AIDE", "LIGNE_COMMANDE", "https://cabinet.example/aide.html");
     help().commandLineHelp();
-    EXPECT_EQ(shell.opened[1], "https://cabinet.example/aide.html");
+    EXPECT_EQ(shell.opened[1], QUrl("https://cabinet.example/aide.html"));
+}
+
+TEST_F(HelpCommandsTest, AHelpAddressIsAlwaysHandedOverAsALink) {
+    struct Case {
+        const char* what;
+        QString address;
+        QUrl link;
+    };
+    const QString data = locations.ProgramFolder();
+    const Case cases[] = {
+        {"a web page stays as it is", "https://cabinet.example/aide.html?page=2#notes",
+         QUrl("https://cabinet.example/aide.html?page=2#notes")},
+        {"a file link stays as it is", "file:///srv/aide/index.html",
+         QUrl::fromLocalFile("/srv/aide/index.html")},
+        {"an address like an option is a file of the data folder", "--version",
+         QUrl::fromLocalFile(data + "--version")},
+        {"a relative path is a file of the data folder", "-aide/index.html",
+         QUrl::fromLocalFile(data + "-aide/index.html")},
+        {"an absolute path is that file", "/srv/aide/Mode d'emploi.html",
+         QUrl::fromLocalFile("/srv/aide/Mode d'emploi.html")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.WriteString("AIDE", "INTRODUCTION", c.address);
+        shell.opened.clear();
+        help().introduction();
+        ASSERT_EQ(shell.opened.size(), 1u);
+        EXPECT_EQ(shell.opened[0], c.link);
+        EXPECT_FALSE(shell.opened[0].toString(QUrl::FullyEncoded).startsWith(u'-'));
+        EXPECT_FALSE(shell.opened[0].scheme().isEmpty());
+    }
+}
+
+TEST_F(HelpCommandsTest, WithoutAnAddressNothingOpens) {
+    const TempFolder noHelp;
+    HelpCommands withoutPages(workspace, locations, store, shell, clipboard, dialogs, clock,
+                              folder.path("abc"), installedHelpFolder(noHelp.folder()));
+    withoutPages.commandLineHelp();
+    EXPECT_TRUE(shell.opened.empty());
 }
 
 TEST_F(HelpCommandsTest, TheHelpFolderIsBesideTheProgramOrUnderItsSharedFolder) {

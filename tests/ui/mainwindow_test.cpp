@@ -635,9 +635,11 @@ TEST_F(MainWindowTest, TheRecipientListShowsItsChangesAndADoubleClickSendsToTheE
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, entry.center());
     ASSERT_EQ(shell.opened.size(), 1u);
-    EXPECT_TRUE(shell.opened[0].startsWith(
-        QStringLiteral("mailto:?FROM=moi%40cabinet.fr&TO=secretariat%40cabinet.example&")))
-        << shell.opened[0].toStdString();
+    EXPECT_TRUE(shell.opened[0]
+                    .toString(QUrl::FullyEncoded)
+                    .startsWith(QStringLiteral(
+                        "mailto:?FROM=moi%40cabinet.fr&TO=secretariat%40cabinet.example&")))
+        << shell.opened[0].toString(QUrl::FullyEncoded).toStdString();
 }
 
 TEST_F(MainWindowTest, CopyHidesTheWindowAtOnceSavingARuleTypedJustBefore) {

@@ -1,19 +1,49 @@
 #include "qtshell.h"
 
+#include "desktopentry.h"
+
 #include <QDesktopServices>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace tavelorn {
 
-bool QtShell::open(const QString& target) {
-    // A path names a document; anything else (mailto:, http:) is a link as it stands.
-    const QUrl url =
-        QFileInfo::exists(target) ? QUrl::fromLocalFile(target) : QUrl(target, QUrl::TolerantMode);
-    return QDesktopServices::openUrl(url);
+namespace {
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+// The id of the desktop entry of the program the desktop opens a type with, as the desktop's
+// own tool says (it knows each desktop's way of storing it); empty when none.
+QString defaultEntryFor(const QString& mimeType) {
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), mimeType});
+    if (!query.waitForFinished(5000)) {
+        query.kill();
+        query.waitForFinished();
+        return {};
+    }
+    return QString::fromUtf8(query.readAllStandardOutput()).section(u'\n', 0, 0).trimmed();
+}
+#endif
+
+} // namespace
+
+bool QtShell::open(const QUrl& link) {
+    return QDesktopServices::openUrl(link);
+}
+
+bool QtShell::openText(const QString& path) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // The desktop opens a file by its content's type, and an empty file has none that an
+    // editor takes: the text editor is started with it directly.
+    const std::optional<DesktopEntry> editor =
+        DesktopEntry::find(defaultEntryFor(QStringLiteral("text/plain")));
+    const QStringList command = editor ? editor->commandFor(path) : QStringList();
+    return !command.isEmpty() && QProcess::startDetached(command.first(), command.mid(1));
+#else
+    return open(QUrl::fromLocalFile(path));
+#endif
 }
 
 bool QtShell::start(const QString& program, const QStringList& arguments) {
