@@ -1,5 +1,6 @@
 #include "mailcommands.h"
 
+#include "app/documentclipboard.h"
 #include "app/workspace.h"
 #include "config/settingsstore.h"
 #include "platform/clock.h"
@@ -20,6 +21,9 @@ const QString senderReminder = QStringLiteral(
     "N'oubliez pas d'associer votre programme de Messagerie habituelle au protocole MAILTO\r\n\r\n"
     "=> MENU OUTILS / Associer Protocole Mailto ");
 const QString recipientPrompt = QStringLiteral("EMAIL");
+const QString documentTooLong =
+    QStringLiteral("Le document est trop long pour un lien e-mail : il est dans le "
+                   "presse-papiers, collez-le dans le message (Ctrl+V).");
 const QString noSettingsPage =
     QStringLiteral("Ce bureau n'a pas de page de réglage des applications par défaut.\r\n\r\n"
                    "Pour que les liens MAILTO ouvrent votre programme de messagerie, tapez dans un "
@@ -48,18 +52,23 @@ QString encoded(const QString& value) {
 
 } // namespace
 
+QString mailtoLink(const QString& from, const QString& to, const QString& subject) {
+    return QStringLiteral("mailto:?FROM=%1&TO=%2&SUBJECT=%3")
+        .arg(encoded(from), encoded(to), encoded(subject));
+}
+
 QString mailtoLink(const QString& from, const QString& to, const QString& subject,
                    const QString& body) {
-    return QStringLiteral("mailto:?FROM=%1&TO=%2&SUBJECT=%3&BODY=%4")
-        .arg(encoded(from), encoded(to), encoded(subject), encoded(body));
+    return mailtoLink(from, to, subject) + QStringLiteral("&BODY=") + encoded(body);
 }
 
 MailCommands::MailCommands(Workspace& workspace, const SettingsStore& store, Dialogs& dialogs,
-                           Shell& shell, const Clock& clock)
+                           Shell& shell, Clipboard& clipboard, const Clock& clock)
     : workspace_(workspace)
     , store_(store)
     , dialogs_(dialogs)
     , shell_(shell)
+    , clipboard_(clipboard)
     , clock_(clock) {}
 
 void MailCommands::DoEmail() {
@@ -74,7 +83,18 @@ void MailCommands::DoEmail() {
         dialogs_.message(MessageKind::Information, QString(), senderReminder);
     }
     const QString to = workspace_.recipients.lines.value(workspace_.selectedRecipient);
-    shell_.open(QUrl(mailtoLink(from, to, workspace_.title, workspace_.RTF.Text())));
+    RichDocument& document = workspace_.RTF;
+    const QString link = mailtoLink(from, to, workspace_.title, document.Text());
+    if (link.size() <= shell_.longestLink()) {
+        shell_.open(QUrl(link));
+        return;
+    }
+    // A link the system would refuse reaches no mail program: the document goes by the
+    // clipboard, as the copy puts it there.
+    document.SelectAll();
+    CopyToClipboard(document, clipboard_);
+    shell_.open(QUrl(mailtoLink(from, to, workspace_.title)));
+    dialogs_.message(MessageKind::Information, QString(), documentTooLong);
 }
 
 void MailCommands::addRecipient() {

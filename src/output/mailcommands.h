@@ -4,14 +4,17 @@
 
 namespace tavelorn {
 
+class Clipboard;
 class Clock;
 class Dialogs;
 class SettingsStore;
 class Shell;
 class Workspace;
 
-/// The link that hands a document to the mail program: `mailto:?FROM=…&TO=…&SUBJECT=…&BODY=…`,
-/// every value percent-encoded in UTF-8, the body's lines joined by "%0D%0A".
+/// The link that opens a new message in the mail program: `mailto:?FROM=…&TO=…&SUBJECT=…`,
+/// every value percent-encoded in UTF-8.
+QString mailtoLink(const QString& from, const QString& to, const QString& subject);
+/// The same link with the document's text after `&BODY=`, its lines joined by "%0D%0A".
 QString mailtoLink(const QString& from, const QString& to, const QString& subject,
                    const QString& body);
 
@@ -20,10 +23,11 @@ QString mailtoLink(const QString& from, const QString& to, const QString& subjec
 class MailCommands {
 public:
     MailCommands(Workspace& workspace, const SettingsStore& store, Dialogs& dialogs, Shell& shell,
-                 const Clock& clock);
+                 Clipboard& clipboard, const Clock& clock);
 
     /// Opens a new message to the selected recipient holding the final document's text; asks
-    /// the sender's address first while none is stored.
+    /// the sender's address first while none is stored. A document too long for a link goes
+    /// on the clipboard instead, for the user to paste into the message.
     void DoEmail();
 
     /// "Ajouter": an address typed by the user, duplicates allowed.
@@ -41,13 +45,13 @@ public:
     void associateMailto();
 
 private:
-    QString sender();
     void insertSorted(const QString& address);
 
     Workspace& workspace_;
     const SettingsStore& store_;
     Dialogs& dialogs_;
     Shell& shell_;
+    Clipboard& clipboard_;
     const Clock& clock_;
 };
 

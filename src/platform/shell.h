@@ -14,6 +14,8 @@ public:
     /// Opens a link (mailto:, https:, file: for a document) with the program the desktop
     /// associates with it; false on failure.
     virtual bool open(const QUrl& link) = 0;
+    /// The longest link, in bytes once percent-encoded, that `open` can hand to another program.
+    virtual qsizetype longestLink() const = 0;
     /// Opens a text file in the desktop's text editor, also when the file is empty; false when
     /// no editor could be started.
     virtual bool openText(const QString& path) = 0;

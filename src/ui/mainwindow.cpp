@@ -81,7 +81,7 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
         display_->showOptions();
     });
     mail_ = std::make_unique<MailCommands>(workspace_, configuration_.store(), ports_.dialogs,
-                                           ports_.shell, ports_.clock);
+                                           ports_.shell, ports_.clipboard, ports_.clock);
     copy_ = std::make_unique<CopyCommands>(workspace_, *composer_, ports_.clipboard, ports_.dialogs,
                                            *view_);
     files_ = std::make_unique<DocumentFiles>(

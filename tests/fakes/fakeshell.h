@@ -20,6 +20,7 @@ public:
         opened.push_back(link);
         return opens;
     }
+    qsizetype longestLink() const override { return linkLimit; }
     bool openText(const QString& path) override {
         textsOpened.push_back(path);
         return opens;
@@ -35,7 +36,8 @@ public:
     bool isInstalled(const QString& program) const override { return installed.contains(program); }
     QStringList currentDesktops() const override { return desktops; }
 
-    bool opens = true;        ///< false: no program opens links or texts
+    bool opens = true; ///< false: no program opens links or texts
+    qsizetype linkLimit = 131071;
     bool keepsInTrash = true; ///< false: the trash refuses files
     QSet<QString> installed;
     QStringList desktops;

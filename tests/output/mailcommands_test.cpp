@@ -1,5 +1,6 @@
 #include "app/workspace.h"
 #include "config/settingsstore.h"
+#include "fakes/fakeclipboard.h"
 #include "fakes/fakeclock.h"
 #include "fakes/fakedialogs.h"
 #include "fakes/fakeshell.h"
@@ -76,8 +77,9 @@ protected:
     Workspace ws;
     FakeDialogs dialogs;
     FakeShell shell;
+    FakeClipboard clipboard;
     FakeClock clock;
-    MailCommands mail{ws, store, dialogs, shell, clock};
+    MailCommands mail{ws, store, dialogs, shell, clipboard, clock};
 };
 
 TEST_F(MailCommandsTest, SendsTheFinalDocumentToTheSelectedRecipient) {
@@ -139,6 +141,60 @@ TEST_F(MailCommandsTest, AnEmptySenderIsStoredAndAskedForAgainNextTime) {
                     .startsWith(QStringLiteral("mailto:?FROM=&TO=")));
     mail.DoEmail();
     EXPECT_EQ(dialogs.inputBoxes.size(), 2u);
+}
+
+TEST_F(MailCommandsTest, ADocumentTooLongForALinkGoesByTheClipboard) {
+    storeSender(QStringLiteral("moi@cabinet.fr"));
+    ws.selectedRecipient = 1;
+    QStringList lines;
+    for (int line = 1; line <= 2000; ++line)
+        lines << QStringLiteral("Ligne %1 : créatinine 12,5 µmol/l, glycémie 1,34 g/l").arg(line);
+    ws.RTF.SetText(lines.join(QStringLiteral("\r\n")));
+    ASSERT_GT(mailtoLink("moi@cabinet.fr", "d@x.fr", "FROTTIS", ws.RTF.Text()).size(),
+              shell.linkLimit);
+
+    mail.DoEmail();
+    ASSERT_EQ(shell.opened.size(), 1u);
+    EXPECT_EQ(shell.opened[0].toEncoded(), "mailto:?FROM=moi%40cabinet.fr&TO=d%40x.fr"
+                                           "&SUBJECT=FROTTIS");
+    EXPECT_EQ(clipboard.content.plainText, lines.join(u'\n'));
+    EXPECT_TRUE(clipboard.content.rtf.startsWith("{\\rtf1"));
+    EXPECT_TRUE(clipboard.content.rtf.contains("Ligne 2000"));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Information);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("Le document est trop long pour un lien e-mail : il est dans le "
+                             "presse-papiers, collez-le dans le message (Ctrl+V)."));
+}
+
+TEST_F(MailCommandsTest, ALinkAsLongAsTheSystemAcceptsStillCarriesTheBody) {
+    storeSender(QStringLiteral("moi@cabinet.fr"));
+    const qsizetype bare = mailtoLink("moi@cabinet.fr", QString(), "FROTTIS", QString()).size();
+    struct Case {
+        const char* what;
+        qsizetype beyond; ///< bytes of link past the longest the system accepts
+        bool carriesBody;
+    };
+    const Case cases[] = {
+        {"a link one byte short of the limit carries the body", -1, true},
+        {"a link at the limit carries the body", 0, true},
+        {"a link one byte over goes by the clipboard", 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString body(shell.linkLimit - bare + c.beyond, u'a');
+        ws.RTF.SetText(body);
+        shell.opened.clear();
+        clipboard.writes = 0;
+        dialogs.messages.clear();
+        mail.DoEmail();
+        ASSERT_EQ(shell.opened.size(), 1u);
+        const QByteArray link = shell.opened[0].toEncoded();
+        EXPECT_EQ(link.endsWith("&BODY=" + body.toLatin1()), c.carriesBody);
+        EXPECT_LE(link.size(), shell.linkLimit);
+        EXPECT_EQ(clipboard.writes, c.carriesBody ? 0 : 1);
+        EXPECT_EQ(dialogs.messages.size(), c.carriesBody ? 0u : 1u);
+    }
 }
 
 TEST_F(MailCommandsTest, AddingTakesTheSortedPlaceKeepsDuplicatesAndTheSelection) {

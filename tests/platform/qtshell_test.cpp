@@ -41,6 +41,17 @@ TEST(QtShell, FindsTheProgramsOnTheSearchPath) {
     EXPECT_FALSE(shell.isInstalled("no-such-program-anywhere"));
 }
 
+TEST(QtShell, ALinkAsLongAsItAcceptsCanBeHandedToAnotherProgram) {
+#ifndef Q_OS_LINUX
+    GTEST_SKIP() << "the limit tried is Linux's";
+#endif
+    QtShell shell;
+    const qsizetype longest = shell.longestLink();
+    EXPECT_TRUE(shell.start("/bin/true", {QString(longest, u'a')}));
+    EXPECT_FALSE(shell.start("/bin/true", {QString(longest + 1, u'a')}))
+        << "the system would take a longer one: the limit is too low";
+}
+
 /// What an environment variable held, put back when the test ends.
 class EnvironmentVariable {
 public:

@@ -1,6 +1,7 @@
 #include "app/workspace.h"
 #include "config/settingsstore.h"
 #include "expectusererror.h"
+#include "fakes/fakeclipboard.h"
 #include "fakes/fakeclock.h"
 #include "fakes/fakedialogs.h"
 #include "fakes/fakeshell.h"
@@ -33,8 +34,9 @@ protected:
     Workspace ws;
     FakeDialogs dialogs;
     FakeShell shell;
+    FakeClipboard clipboard;
     FakeClock clock;
-    MailCommands mail{ws, store, dialogs, shell, clock};
+    MailCommands mail{ws, store, dialogs, shell, clipboard, clock};
     MessageDrop drop{mail, dialogs};
 };
 

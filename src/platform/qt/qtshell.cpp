@@ -33,6 +33,18 @@ bool QtShell::open(const QUrl& link) {
     return QDesktopServices::openUrl(link);
 }
 
+qsizetype QtShell::longestLink() const {
+#ifdef Q_OS_WIN
+    // The link reaches the mail program on its command line, at most 32,767 characters with
+    // the program's own name and options.
+    return 32000;
+#else
+    // The link is one argument of the programs that pass it on (xdg-open, the mail program):
+    // Linux takes none over 128 KiB, its final NUL included (MAX_ARG_STRLEN).
+    return 128 * 1024 - 1;
+#endif
+}
+
 bool QtShell::openText(const QString& path) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     // The desktop opens a file by its content's type, and an empty file has none that an

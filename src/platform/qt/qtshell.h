@@ -9,6 +9,7 @@ namespace tavelorn {
 class QtShell : public Shell {
 public:
     bool open(const QUrl& link) override;
+    qsizetype longestLink() const override;
     bool openText(const QString& path) override;
     bool start(const QString& program, const QStringList& arguments) override;
     bool moveToTrash(const QString& path) override;
