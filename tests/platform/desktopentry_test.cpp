@@ -105,6 +105,8 @@ TEST(DesktopEntry, IsFoundInTheUsersDataFolderFirstThenTheSystems) {
     folders.system.write("applications/editeur.desktop", entryWith("system %f"));
     folders.system.write("applications/cache.desktop", entryWith("cache %f"));
     folders.user.write("applications/editeur.desktop", entryWith("user %f"));
+    QDir().mkpath(folders.system.path("applications/kde4"));
+    folders.system.write("applications/kde4/kate.desktop", entryWith("kate %f"));
     folders.user.write("applications/hidden.desktop", entryWith("hidden %f") + "Hidden=true\n");
     folders.user.write("applications/vim.desktop", entryWith("vim %F") + "Terminal=true\n");
 
@@ -114,6 +116,9 @@ TEST(DesktopEntry, IsFoundInTheUsersDataFolderFirstThenTheSystems) {
     const std::optional<DesktopEntry> cache = DesktopEntry::find("cache.desktop");
     ASSERT_TRUE(cache.has_value());
     EXPECT_EQ(cache->commandFor("a"), (QStringList{"cache", "a"}));
+    const std::optional<DesktopEntry> inFolder = DesktopEntry::find("kde4-kate.desktop");
+    ASSERT_TRUE(inFolder.has_value()) << "an entry in a vendor's folder";
+    EXPECT_EQ(inFolder->commandFor("a"), (QStringList{"kate", "a"}));
     EXPECT_FALSE(DesktopEntry::find("hidden.desktop").has_value());
     EXPECT_FALSE(DesktopEntry::find("vim.desktop").has_value()) << "it would have no terminal";
     EXPECT_FALSE(DesktopEntry::find("missing.desktop").has_value());

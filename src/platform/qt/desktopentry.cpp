@@ -69,7 +69,11 @@ std::optional<QStringList> words(const QString& exec) {
 std::optional<DesktopEntry> DesktopEntry::find(const QString& id) {
     if (id.isEmpty() || id.contains(u'/'))
         return std::nullopt;
-    const QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id);
+    QString path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id);
+    // "vendor-app.desktop" also names the entry "app.desktop" of a folder "vendor".
+    if (const qsizetype dash = id.indexOf(u'-'); path.isEmpty() && dash > 0)
+        path = QStandardPaths::locate(QStandardPaths::ApplicationsLocation,
+                                      QString(id).replace(dash, 1, u'/'));
     if (path.isEmpty())
         return std::nullopt;
     return read(path);

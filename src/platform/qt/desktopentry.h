@@ -10,9 +10,9 @@ namespace tavelorn {
 /// enough to start it with a file.
 class DesktopEntry {
 public:
-    /// The entry of that id ("org.gnome.TextEditor.desktop") in the "applications" folders of
-    /// the XDG data folders, the user's first; nothing when there is none, it is hidden or its
-    /// program runs in a terminal.
+    /// The entry of that id ("org.gnome.TextEditor.desktop", "vendor-app.desktop" for
+    /// "vendor/app.desktop") in the "applications" folders of the XDG data folders, the user's
+    /// first; nothing when there is none, it is hidden or its program runs in a terminal.
     static std::optional<DesktopEntry> find(const QString& id);
     /// The entry in that file; nothing when the file has no "Desktop Entry" group starting a
     /// program, or when the program runs in a terminal.
