@@ -63,10 +63,10 @@ void loadFontName(const SettingsStore& store, const QString& key, RichDocument& 
     editor.SetFont(font);
 }
 
-void saveFont(const SettingsStore& store, const QString& sizeKey, const QString& nameKey,
+void saveFont(IniValues& values, const QString& sizeKey, const QString& nameKey,
               const RichDocument& editor) {
-    store.WriteInteger(rtfSection, sizeKey, static_cast<int>(std::lround(editor.Font().size)));
-    store.WriteString(rtfSection, nameKey, editor.Font().name);
+    values.setInteger(rtfSection, sizeKey, static_cast<int>(std::lround(editor.Font().size)));
+    values.setString(rtfSection, nameKey, editor.Font().name);
 }
 
 } // namespace
@@ -201,25 +201,10 @@ void Configuration::loadPrinters(Printers& printers) {
 
 void Configuration::ini_save() {
     Workspace& ws = workspace_;
-    SaveWindowGeometry(store_, locations_.ProgramName(), windowName, ws.windowGeometry);
-    SaveCheckStates(store_, ws.switches);
+    const DataFolderLock lock = store_.lock();
+    store_.write(iniValues(), lock);
     ws.RTF_HEAD.Lines().SaveToFile(headerFile());
-    store_.WriteInteger(rtfSection, QStringLiteral("HEAD_HEIGHT"), ws.headPanelHeight);
-    store_.WriteFloat(rtfSection, QStringLiteral("MARGE"), ws.margin);
-    saveFont(store_, QStringLiteral("HEAD_FONTSIZE"), QStringLiteral("HEAD_FONTNAME"), ws.RTF_HEAD);
-    saveFont(store_, QStringLiteral("BODY_FONTSIZE"), QStringLiteral("BODY_FONTNAME"), ws.RTF_BODY);
     writeListFile(locations_.file(titlesFile), ws.titleEntries);
-    saveComponents();
-    const PrinterSettings& settings = ws.printers;
-    store_.WriteString(printersSection, QStringLiteral("PDF"), settings.pdfPrinterName);
-    store_.WriteString(printersSection, QStringLiteral("API"), settings.apicryptPrinterName);
-    store_.WriteInteger(printersSection, QStringLiteral("API_INDEX"),
-                        settings.apicryptPrinterIndex);
-    store_.WriteInteger(printersSection, QStringLiteral("PDF_INDEX"), settings.pdfPrinterIndex);
-}
-
-void Configuration::saveComponents() {
-    const Workspace& ws = workspace_;
     for (const auto& [name, list] : ws.lineLists) {
         if (isLineList(name))
             writeListFile(listFile(name), list);
@@ -228,18 +213,40 @@ void Configuration::saveComponents() {
         if (isPairList(name))
             writeListFile(listFile(name), {list.lines(), list.encoding});
     }
+    writeListFile(locations_.file(recipientsFile), ws.recipients);
+}
+
+IniValues Configuration::iniValues() const {
+    const Workspace& ws = workspace_;
+    IniValues values;
+    SaveWindowGeometry(values, locations_.ProgramName(), windowName, ws.windowGeometry);
+    SaveCheckStates(values, ws.switches);
+    values.setInteger(rtfSection, QStringLiteral("HEAD_HEIGHT"), ws.headPanelHeight);
+    values.setFloat(rtfSection, QStringLiteral("MARGE"), ws.margin);
+    saveFont(values, QStringLiteral("HEAD_FONTSIZE"), QStringLiteral("HEAD_FONTNAME"), ws.RTF_HEAD);
+    saveFont(values, QStringLiteral("BODY_FONTSIZE"), QStringLiteral("BODY_FONTNAME"), ws.RTF_BODY);
+    addComponentValues(values);
+    const PrinterSettings& settings = ws.printers;
+    values.setString(printersSection, QStringLiteral("PDF"), settings.pdfPrinterName);
+    values.setString(printersSection, QStringLiteral("API"), settings.apicryptPrinterName);
+    values.setInteger(printersSection, QStringLiteral("API_INDEX"), settings.apicryptPrinterIndex);
+    values.setInteger(printersSection, QStringLiteral("PDF_INDEX"), settings.pdfPrinterIndex);
+    return values;
+}
+
+void Configuration::addComponentValues(IniValues& values) const {
+    const Workspace& ws = workspace_;
     for (const auto& [name, style] : ws.styles) {
         if (isStylePanel(name))
-            saveStyle(store_, stylesFile(), name, style, FontKeySpelling::Capital);
+            saveStyle(values, stylesFile(), name, style, FontKeySpelling::Capital);
     }
     const QString patterns = locations_.file(patternsFile);
     for (const auto& [name, edit] : ws.patterns) {
         if (isPatternEdit(name))
-            store_.WriteString(patternSection, name, edit.text, patterns);
+            values.setString(patternSection, name, edit.text, patterns);
     }
     for (const auto& [name, page] : ws.pages)
-        store_.WriteInteger(pagesSection, name, page);
-    writeListFile(locations_.file(recipientsFile), ws.recipients);
+        values.setInteger(pagesSection, name, page);
 }
 
 } // namespace tavelorn

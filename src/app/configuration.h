@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/filelocations.h"
+#include "config/inivalues.h"
 #include "config/settingsstore.h"
 
 namespace tavelorn {
@@ -22,8 +23,9 @@ public:
     void INI_GET(Printers& printers);
     /// All of it but the printers, for programs that do not print.
     void loadSettings();
-    /// "Enregistrer la configuration": writes every file and key, whether changed or not;
-    /// a write that fails stops the save with its message.
+    /// "Enregistrer la configuration": writes every file and key, whether changed or not,
+    /// under the data folder's lock, each INI file once; a write that fails stops the save
+    /// with its message.
     void ini_save();
 
     const FileLocations& locations() const { return locations_; }
@@ -37,7 +39,8 @@ private:
     void loadHeader();
     void loadComponents();
     void loadPrinters(Printers& printers);
-    void saveComponents();
+    IniValues iniValues() const;
+    void addComponentValues(IniValues& values) const;
     QString listFile(const QString& component) const;
 
     Workspace& workspace_;

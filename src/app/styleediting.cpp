@@ -1,7 +1,8 @@
 #include "styleediting.h"
 
-#include "configuration.h"
+#include "config/inivalues.h"
 #include "config/stylefile.h"
+#include "configuration.h"
 #include "platform/dialogs.h"
 #include "workspace.h"
 
@@ -53,8 +54,9 @@ void editStyleByClick(Workspace& workspace, const Configuration& configuration, 
         editFont(style, dialogs);
     else if (button == Qt::RightButton)
         editBackground(style, dialogs);
-    saveStyle(configuration.store(), configuration.stylesFile(), styleName, style,
-              FontKeySpelling::Lower);
+    IniValues values;
+    saveStyle(values, configuration.stylesFile(), styleName, style, FontKeySpelling::Lower);
+    configuration.store().write(values);
 }
 
 void showStyleHelp(Dialogs& dialogs) {

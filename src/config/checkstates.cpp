@@ -1,5 +1,6 @@
 #include "checkstates.h"
 
+#include "inivalues.h"
 #include "settingsstore.h"
 
 namespace tavelorn {
@@ -13,10 +14,10 @@ bool isStoredSwitch(const QString& name, const Switch& option) {
            name.contains(QLatin1String("chk_"), Qt::CaseInsensitive);
 }
 
-void SaveCheckStates(const SettingsStore& store, const Switches& switches) {
+void SaveCheckStates(IniValues& values, const Switches& switches) {
     for (const auto& [name, option] : switches) {
         if (isStoredSwitch(name, option))
-            store.WriteBool(section, name, option.checked);
+            values.setBool(section, name, option.checked);
     }
 }
 

@@ -4,6 +4,7 @@
 
 namespace tavelorn {
 
+class IniValues;
 class SettingsStore;
 
 /// Where an option is shown: its kind decides, with its name, whether its state is stored.
@@ -22,8 +23,8 @@ using Switches = Registry<Switch>;
 /// Every check box, and every menu item whose name holds "chk_" in any letter case.
 bool isStoredSwitch(const QString& name, const Switch& option);
 
-/// Writes each stored option's state to section CASES_A_COCHER of the main INI file.
-void SaveCheckStates(const SettingsStore& store, const Switches& switches);
+/// Sets each stored option's state in section CASES_A_COCHER of the main INI file.
+void SaveCheckStates(IniValues& values, const Switches& switches);
 
 /// Reads each stored option's state back, its current state being the default.
 void LoadCheckStates(const SettingsStore& store, Switches& switches);

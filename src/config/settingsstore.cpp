@@ -1,6 +1,7 @@
 #include "settingsstore.h"
 
 #include "inifile.h"
+#include "inivalues.h"
 #include "pipeline/filewriting.h"
 #include "pipeline/textcodec.h"
 #include "pipeline/usererror.h"
@@ -18,19 +19,44 @@ struct LoadedIni {
     TextEncoding encoding;
 };
 
-// A missing or unreadable file reads as an empty one, as with the Windows functions.
-LoadedIni load(const QString& path) {
+UserError writeError(const QString& path, const QString& reason) {
+    return UserError(
+        QStringLiteral("Impossible d'écrire dans %1 : %2")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason));
+}
+
+std::optional<LoadedIni> loadReadable(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {IniFile(), TextEncoding::Windows1252};
+        return std::nullopt;
     const DecodedText decoded = decodeText(file.readAll());
-    return {IniFile(decoded.text), decoded.encoding};
+    return LoadedIni{IniFile(decoded.text), decoded.encoding};
+}
+
+// A missing or unreadable file reads as an empty one, as with the Windows functions.
+LoadedIni load(const QString& path) {
+    return loadReadable(path).value_or(LoadedIni{IniFile(), TextEncoding::Windows1252});
+}
+
+// A file that exists but cannot be read is not replaced by one that holds only the values
+// being written.
+LoadedIni loadForWriting(const QString& path) {
+    if (std::optional<LoadedIni> loaded = loadReadable(path))
+        return std::move(*loaded);
+    if (QFileInfo(path).isFile())
+        throw writeError(path, QStringLiteral("accès refusé"));
+    return {IniFile(), TextEncoding::Windows1252};
 }
 
 } // namespace
 
-SettingsStore::SettingsStore(QString mainIniFile)
-    : mainIniFile_(std::move(mainIniFile)) {}
+SettingsStore::SettingsStore(QString mainIniFile, std::chrono::milliseconds lockWait)
+    : mainIniFile_(std::move(mainIniFile))
+    , lockWait_(lockWait) {}
+
+DataFolderLock SettingsStore::lock() const {
+    return DataFolderLock(QFileInfo(mainIniFile_).absolutePath(), lockWait_);
+}
 
 std::optional<QString> SettingsStore::readValue(const QString& section, const QString& key,
                                                 const QString& file) const {
@@ -44,14 +70,32 @@ QString SettingsStore::ReadString(const QString& section, const QString& key,
 
 void SettingsStore::WriteString(const QString& section, const QString& key, const QString& value,
                                 const QString& file) const {
-    const QString target = path(file);
-    LoadedIni loaded = load(target);
-    loaded.ini.setValue(section, key, value);
-    const QByteArray bytes = encodeTextLosslessly(loaded.ini.text(), loaded.encoding);
-    if (const std::optional<QString> reason = writeFileAtomically(target, bytes))
-        throw UserError(
-            QStringLiteral("Impossible d'écrire dans %1 : %2")
-                .arg(QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath()), *reason));
+    IniValues values;
+    values.setString(section, key, value, file);
+    write(values);
+}
+
+void SettingsStore::write(const IniValues& values) const {
+    if (!values.isEmpty())
+        write(values, lock());
+}
+
+void SettingsStore::write(const IniValues& values, const DataFolderLock&) const {
+    // The few files, in the order of their first value; each is read before any is written.
+    std::vector<std::pair<QString, LoadedIni>> files;
+    for (const IniValues::Value& value : values.values()) {
+        const QString target = path(value.file);
+        auto file = std::find_if(files.begin(), files.end(),
+                                 [&](const auto& loaded) { return loaded.first == target; });
+        if (file == files.end())
+            file = files.insert(files.end(), {target, loadForWriting(target)});
+        file->second.ini.setValue(value.section, value.key, value.value);
+    }
+    for (const auto& [target, loaded] : files) {
+        if (const std::optional<QString> reason = writeFileAtomically(
+                target, encodeTextLosslessly(loaded.ini.text(), loaded.encoding)))
+            throw writeError(target, *reason);
+    }
 }
 
 std::optional<int> SettingsStore::parseInteger(QStringView text) {
@@ -74,19 +118,9 @@ int SettingsStore::ReadInteger(const QString& section, const QString& key, int d
     return text ? parseInteger(*text).value_or(defaultValue) : defaultValue;
 }
 
-void SettingsStore::WriteInteger(const QString& section, const QString& key, int value,
-                                 const QString& file) const {
-    WriteString(section, key, QString::number(value), file);
-}
-
 bool SettingsStore::ReadBool(const QString& section, const QString& key, bool defaultValue,
                              const QString& file) const {
     return ReadInteger(section, key, defaultValue ? 1 : 0, file) != 0;
-}
-
-void SettingsStore::WriteBool(const QString& section, const QString& key, bool value,
-                              const QString& file) const {
-    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"), file);
 }
 
 double SettingsStore::ReadFloat(const QString& section, const QString& key, double defaultValue,
@@ -97,13 +131,6 @@ double SettingsStore::ReadFloat(const QString& section, const QString& key, doub
     bool ok = false;
     const double value = QLocale().toDouble(*text, &ok);
     return ok ? value : defaultValue;
-}
-
-void SettingsStore::WriteFloat(const QString& section, const QString& key, double value,
-                               const QString& file) const {
-    QString text = QString::number(value, 'g', 15);
-    text.replace(u'.', QLocale().decimalPoint());
-    WriteString(section, key, text, file);
 }
 
 } // namespace tavelorn

@@ -1,5 +1,6 @@
 #include "stylefile.h"
 
+#include "inivalues.h"
 #include "settingsstore.h"
 
 namespace tavelorn {
@@ -20,18 +21,18 @@ void loadStyle(const SettingsStore& store, const QString& stylesFile, const QStr
         store.ReadBool(name, QStringLiteral("fsStrikeOut"), font.strikeOut, stylesFile);
 }
 
-void saveStyle(const SettingsStore& store, const QString& stylesFile, const QString& name,
+void saveStyle(IniValues& values, const QString& stylesFile, const QString& name,
                const StyleRecord& style, FontKeySpelling spelling) {
     const QString font =
         spelling == FontKeySpelling::Capital ? QStringLiteral("Font") : QStringLiteral("font");
-    store.WriteInteger(name, font + QStringLiteral(".color"), style.font.color, stylesFile);
-    store.WriteInteger(name, font + QStringLiteral(".Size"), style.font.size, stylesFile);
-    store.WriteInteger(name, QStringLiteral("color"), style.background, stylesFile);
-    store.WriteString(name, font + QStringLiteral(".Name"), style.font.name, stylesFile);
-    store.WriteBool(name, QStringLiteral("fsBold"), style.font.bold, stylesFile);
-    store.WriteBool(name, QStringLiteral("fsItalic"), style.font.italic, stylesFile);
-    store.WriteBool(name, QStringLiteral("fsUnderline"), style.font.underline, stylesFile);
-    store.WriteBool(name, QStringLiteral("fsStrikeOut"), style.font.strikeOut, stylesFile);
+    values.setInteger(name, font + QStringLiteral(".color"), style.font.color, stylesFile);
+    values.setInteger(name, font + QStringLiteral(".Size"), style.font.size, stylesFile);
+    values.setInteger(name, QStringLiteral("color"), style.background, stylesFile);
+    values.setString(name, font + QStringLiteral(".Name"), style.font.name, stylesFile);
+    values.setBool(name, QStringLiteral("fsBold"), style.font.bold, stylesFile);
+    values.setBool(name, QStringLiteral("fsItalic"), style.font.italic, stylesFile);
+    values.setBool(name, QStringLiteral("fsUnderline"), style.font.underline, stylesFile);
+    values.setBool(name, QStringLiteral("fsStrikeOut"), style.font.strikeOut, stylesFile);
 }
 
 } // namespace tavelorn

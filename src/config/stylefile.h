@@ -4,6 +4,7 @@
 
 namespace tavelorn {
 
+class IniValues;
 class SettingsStore;
 
 /// The spelling of the three font keys in a section written for the first time.
@@ -13,8 +14,8 @@ enum class FontKeySpelling { Lower, Capital };
 void loadStyle(const SettingsStore& store, const QString& stylesFile, const QString& name,
                StyleRecord& style);
 
-/// Writes the record's eight keys, in their order, to its section of the styles file.
-void saveStyle(const SettingsStore& store, const QString& stylesFile, const QString& name,
+/// Sets the record's eight keys, in their order, in its section of the styles file.
+void saveStyle(IniValues& values, const QString& stylesFile, const QString& name,
                const StyleRecord& style, FontKeySpelling spelling);
 
 } // namespace tavelorn

@@ -1,5 +1,6 @@
 #include "windowgeometry.h"
 
+#include "inivalues.h"
 #include "pipeline/textutils.h"
 #include "settingsstore.h"
 
@@ -17,9 +18,9 @@ QString geometryText(const QRect& geometry) {
 
 } // namespace
 
-void SaveWindowGeometry(const SettingsStore& store, const QString& programName,
-                        const QString& windowName, const QRect& geometry) {
-    store.WriteString(programName, windowName, geometryText(geometry));
+void SaveWindowGeometry(IniValues& values, const QString& programName, const QString& windowName,
+                        const QRect& geometry) {
+    values.setString(programName, windowName, geometryText(geometry));
 }
 
 QRect RestoreWindowGeometry(const SettingsStore& store, const QString& programName,

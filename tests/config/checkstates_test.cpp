@@ -1,4 +1,5 @@
 #include "config/checkstates.h"
+#include "config/inivalues.h"
 #include "config/settingsstore.h"
 #include "qtprinters.h"
 #include "tempfolder.h"
@@ -16,8 +17,9 @@ TEST(CheckStates, TheNamingRuleDecidesWhatIsStored) {
         {"AnyCheckBox", {false, SwitchKind::CheckBox}},
     };
     TempFolder folder;
-    const SettingsStore store(folder.path("t.INI"));
-    SaveCheckStates(store, switches);
+    IniValues values;
+    SaveCheckStates(values, switches);
+    SettingsStore(folder.path("t.INI")).write(values);
     EXPECT_EQ(folder.read("t.INI"),
               "[CASES_A_COCHER]\r\nchk_ClipBoard=1\r\nmnu_CHK_Upper=0\r\nAnyCheckBox=0\r\n");
 }

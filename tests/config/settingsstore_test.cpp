@@ -1,3 +1,4 @@
+#include "config/inivalues.h"
 #include "config/settingsstore.h"
 #include "expectusererror.h"
 #include "filesizelimit.h"
@@ -124,8 +125,10 @@ TEST(SettingsStoreRead, FloatsFollowTheRegionalSettings) {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     TempFolder folder;
     const SettingsStore store(folder.path(QStringLiteral("f.ini")));
-    store.WriteFloat(QStringLiteral("RTF"), QStringLiteral("MARGE"), 20);
-    store.WriteFloat(QStringLiteral("RTF"), QStringLiteral("HALF"), 12.5);
+    IniValues values;
+    values.setFloat(QStringLiteral("RTF"), QStringLiteral("MARGE"), 20);
+    values.setFloat(QStringLiteral("RTF"), QStringLiteral("HALF"), 12.5);
+    store.write(values);
     EXPECT_EQ(folder.read(QStringLiteral("f.ini")), "[RTF]\r\nMARGE=20\r\nHALF=12,5\r\n");
     EXPECT_EQ(store.ReadFloat(QStringLiteral("RTF"), QStringLiteral("HALF"), 0), 12.5);
     store.WriteString(QStringLiteral("RTF"), QStringLiteral("BAD"), QStringLiteral("vingt"));
@@ -206,8 +209,10 @@ TEST(SettingsStoreWrite, KeepsTheFilesEncodingOrLosesNothing) {
 TEST(SettingsStoreWrite, AnEmptyFileNameMeansTheMainFile) {
     TempFolder folder;
     const SettingsStore store(folder.path(QStringLiteral("Main.INI")));
-    store.WriteInteger(QStringLiteral("S"), QStringLiteral("N"), -5, QString());
-    store.WriteBool(QStringLiteral("S"), QStringLiteral("B"), true);
+    IniValues values;
+    values.setInteger(QStringLiteral("S"), QStringLiteral("N"), -5, QString());
+    values.setBool(QStringLiteral("S"), QStringLiteral("B"), true);
+    store.write(values);
     EXPECT_EQ(folder.read(QStringLiteral("Main.INI")), "[S]\r\nN=-5\r\nB=1\r\n");
     EXPECT_EQ(store.ReadInteger(QStringLiteral("S"), QStringLiteral("N"), 0,
                                 folder.path(QStringLiteral("Main.INI"))),
@@ -259,6 +264,48 @@ TEST(SettingsStoreWrite, AFullDiskKeepsTheWholeFileAndSaysSo) {
 #endif
 }
 
+TEST(SettingsStoreWrite, ValuesAreWrittenFileByFileEachReadAndWrittenOnce) {
+    TempFolder folder;
+    folder.write("main.INI", "[S]\r\nA=1\r\n");
+    const SettingsStore store(folder.path("main.INI"));
+    IniValues values;
+    values.setString("S", "A", "2");
+    values.setString("T", "B", "x", folder.path("other.INI"));
+    values.setString("S", "C", "3", folder.path("main.INI"));
+    store.write(values);
+    EXPECT_EQ(folder.read("main.INI"), "[S]\r\nA=2\r\nC=3\r\n");
+    EXPECT_EQ(folder.read("other.INI"), "[T]\r\nB=x\r\n");
+    EXPECT_NO_THROW(SettingsStore(folder.path("missing/x.INI")).write(IniValues()))
+        << "nothing to write: no file, no lock";
+}
+
+TEST(SettingsStoreWrite, WritesWaitForTheDataFolderWhileAnotherWriterHoldsIt) {
+    TempFolder folder;
+    const SettingsStore store(folder.path("main.INI"), std::chrono::milliseconds(50));
+    {
+        const DataFolderLock other(folder.folder(), std::chrono::milliseconds(0));
+        EXPECT_THROW(store.WriteString("S", "K", "v"), UserError);
+        EXPECT_FALSE(folder.exists("main.INI"));
+    }
+    store.WriteString("S", "K", "v");
+    EXPECT_EQ(folder.read("main.INI"), "[S]\r\nK=v\r\n");
+}
+
+TEST(SettingsStoreWrite, AFileThatCannotBeReadIsNotReplaced) {
+    TempFolder folder;
+    folder.write("main.INI", "[S]\r\nA=1\r\n");
+    QFile::setPermissions(folder.path("main.INI"), QFileDevice::WriteOwner);
+    if (QFile(folder.path("main.INI")).open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "this user reads files whatever their mode";
+    const SettingsStore store(folder.path("main.INI"));
+    expectUserError([&] { store.WriteString("S", "K", "v"); },
+                    QStringLiteral("Impossible d'écrire dans %1 : accès refusé")
+                        .arg(QDir::toNativeSeparators(folder.path("main.INI"))));
+    QFile::setPermissions(folder.path("main.INI"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(folder.read("main.INI"), "[S]\r\nA=1\r\n");
+}
+
 TEST(SettingsStoreRead, BinaryFileGivesDefaultsOrItsText) {
     TempFolder folder;
     QByteArray binary;
@@ -267,7 +314,7 @@ TEST(SettingsStoreRead, BinaryFileGivesDefaultsOrItsText) {
     folder.write(QStringLiteral("bin.ini"), binary);
     const SettingsStore store(folder.path(QStringLiteral("bin.ini")));
     EXPECT_EQ(store.ReadInteger(QStringLiteral("RTF"), QStringLiteral("MARGE"), 20), 20);
-    store.WriteInteger(QStringLiteral("RTF"), QStringLiteral("MARGE"), 25);
+    store.WriteString(QStringLiteral("RTF"), QStringLiteral("MARGE"), QStringLiteral("25"));
     EXPECT_EQ(store.ReadInteger(QStringLiteral("RTF"), QStringLiteral("MARGE"), 20), 25);
 }
 

@@ -1,3 +1,4 @@
+#include "config/inivalues.h"
 #include "config/settingsstore.h"
 #include "config/windowgeometry.h"
 #include "qtprinters.h"
@@ -10,8 +11,9 @@ namespace {
 
 TEST(WindowGeometry, IsSavedAsFourIntegersUnderTheProgramsName) {
     TempFolder folder;
-    const SettingsStore store(folder.path("t.INI"));
-    SaveWindowGeometry(store, "Tavelorn", "Form1", QRect(100, 50, 922, 740));
+    IniValues values;
+    SaveWindowGeometry(values, "Tavelorn", "Form1", QRect(100, 50, 922, 740));
+    SettingsStore(folder.path("t.INI")).write(values);
     EXPECT_EQ(folder.read("t.INI"), "[Tavelorn]\r\nForm1=100:50:922:740\r\n");
 }
 
