@@ -445,27 +445,38 @@ void RichDocument::LineList::Assign(const QStringList& lines) {
         document_.SetText(lines.join(u'\n') + u'\n');
 }
 
+// The message names the file, when there is one, and says why it could not be read.
 void RichDocument::LineList::LoadFromFile(const QString& path) {
+    const QString failure =
+        QStringLiteral("%1 : \"%2\" : %3.").arg(loadError, QDir::toNativeSeparators(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw UserError(loadError);
+        throw UserError(failure.arg(QStringLiteral("le fichier ne peut pas être ouvert")));
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw UserError(loadError);
-    LoadFromData(data);
+        throw UserError(failure.arg(QStringLiteral("le fichier ne peut pas être lu")));
+    try {
+        load(data);
+    } catch (const rtf::ReadError& error) {
+        throw UserError(failure.arg(error.userReason()));
+    }
 }
 
 void RichDocument::LineList::LoadFromData(const QByteArray& data) {
+    try {
+        load(data);
+    } catch (const rtf::ReadError& error) {
+        throw UserError(QStringLiteral("%1 : %2.").arg(loadError, error.userReason()));
+    }
+}
+
+void RichDocument::LineList::load(const QByteArray& data) {
     if (!rtf::looksLikeRtf(data)) {
         document_.SetText(WithoutControlCharacters(decodeText(data).text));
         return;
     }
     QTextDocument source;
-    try {
-        rtf::read(data, source);
-    } catch (const rtf::ReadError&) {
-        throw UserError(loadError);
-    }
+    rtf::read(data, source);
     QTextCursor cursor(&document_.document_);
     cursor.beginEditBlock();
     document_.removeAll();

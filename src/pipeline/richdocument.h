@@ -185,6 +185,7 @@ public:
     void Add(const QString& line);
     void Assign(const QStringList& lines);
     /// Replaces the content by an RTF file (a file that is not RTF is read as plain text).
+    /// Throws "Erreur au chargement du flux" with the file's name and why, leaving the content.
     void LoadFromFile(const QString& path);
     /// The same with the file's bytes.
     void LoadFromData(const QByteArray& data);
@@ -193,6 +194,9 @@ public:
     void SaveToStream(QIODevice& stream) const;
 
 private:
+    /// Throws rtf::ReadError.
+    void load(const QByteArray& data);
+
     RichDocument& document_;
 };
 

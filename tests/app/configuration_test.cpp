@@ -291,7 +291,10 @@ TEST_F(ConfigurationTest, AnUnreadableHeaderStillLetsEverythingElseLoad) {
     folder.write("MEMO_TITRES.TXT", "KEPT\r\n");
     Run run(*this);
     run.workspace.RTF_HEAD.SetText("built-in header");
-    expectUserError([&] { run.configuration.INI_GET(printers); }, "Erreur au chargement du flux");
+    expectUserError([&] { run.configuration.INI_GET(printers); },
+                    QStringLiteral("Erreur au chargement du flux : \"%1\" : groupes imbriqués "
+                                   "trop profondément.")
+                        .arg(QDir::toNativeSeparators(folder.path("@ENTETE.RTF"))));
     EXPECT_EQ(run.workspace.lineLists["MEMO_TITRES"].lines, QStringList{"KEPT"});
     EXPECT_EQ(run.workspace.RTF_HEAD.Text(), "built-in header");
 }

@@ -500,7 +500,9 @@ TEST_F(RichDocumentFiles, UnreadableFileFailsAndKeepsTheContent) {
     for (const QString& bad : {path("missing.rtf"), dir_.path()}) {
         SCOPED_TRACE(bad.toStdString());
         expectUserError([&] { document.Lines().LoadFromFile(bad); },
-                        QStringLiteral("Erreur au chargement du flux"));
+                        QStringLiteral("Erreur au chargement du flux : \"%1\" : le fichier ne "
+                                       "peut pas être ouvert.")
+                            .arg(QDir::toNativeSeparators(bad)));
         EXPECT_EQ(document.Text(), QStringLiteral("kept"));
     }
 }
@@ -510,7 +512,13 @@ TEST_F(RichDocumentFiles, RtfNestedTooDeepFailsAndKeepsTheContent) {
     RichDocument document;
     document.SetText(QStringLiteral("kept"));
     expectUserError([&] { document.Lines().LoadFromFile(path("deep.rtf")); },
-                    QStringLiteral("Erreur au chargement du flux"));
+                    QStringLiteral("Erreur au chargement du flux : \"%1\" : groupes imbriqués "
+                                   "trop profondément.")
+                        .arg(QDir::toNativeSeparators(path("deep.rtf"))));
+    EXPECT_EQ(document.Text(), QStringLiteral("kept"));
+    expectUserError([&] { document.Lines().LoadFromData("{\\rtf1 " + QByteArray(100000, '{')); },
+                    QStringLiteral("Erreur au chargement du flux : groupes imbriqués trop "
+                                   "profondément."));
     EXPECT_EQ(document.Text(), QStringLiteral("kept"));
 }
 
