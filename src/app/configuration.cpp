@@ -1,6 +1,7 @@
 #include "configuration.h"
 
 #include "config/checkstates.h"
+#include "config/inivalues.h"
 #include "config/stylefile.h"
 #include "config/windowgeometry.h"
 #include "pipeline/usererror.h"
@@ -10,6 +11,7 @@
 #include "workspace.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 
 namespace tavelorn {
@@ -72,12 +74,17 @@ void saveFont(IniValues& values, const QString& sizeKey, const QString& nameKey,
 } // namespace
 
 Configuration::Configuration(Workspace& workspace, FileLocations locations, Dialogs& dialogs,
-                             const Clock& clock)
+                             const Clock& clock, std::chrono::milliseconds lockWait)
     : workspace_(workspace)
     , locations_(std::move(locations))
-    , store_(locations_.MainIniFile())
+    , store_(locations_.MainIniFile(), lockWait)
     , dialogs_(dialogs)
-    , clock_(clock) {}
+    , clock_(clock)
+    , saver_(store_) {
+    // Before any load, the built-in content stands for what the files hold: a save merges
+    // this run's changes to it into whatever is there.
+    remember();
+}
 
 QString Configuration::stylesFile() const {
     return locations_.file(QStringLiteral("STYLES.INI"));
@@ -99,12 +106,15 @@ void Configuration::INI_GET(Printers& printers) {
         error = raised;
     }
     loadPrinters(printers);
+    // The printer names just read are what the files hold, as much as the rest.
+    remember();
     if (error)
         throw *error;
 }
 
 void Configuration::loadSettings() {
     Workspace& ws = workspace_;
+    unreadable_.clear();
     ws.windowGeometry = RestoreWindowGeometry(store_, locations_.ProgramName(), windowName,
                                               ws.windowGeometry, ws.workArea);
     LoadCheckStates(store_, ws.switches);
@@ -112,20 +122,29 @@ void Configuration::loadSettings() {
     ws.margin = std::clamp(
         std::round(store_.ReadFloat(rtfSection, QStringLiteral("MARGE"), ws.margin)), 0.0, 100.0);
     loadFonts();
+    // The window shows the stored height; holding it here too lets a close that moved
+    // nothing leave the key alone.
+    ws.headPanelHeight =
+        store_.ReadInteger(rtfSection, QStringLiteral("HEAD_HEIGHT"), ws.headPanelHeight);
     ws.RTF_BODY.Clear();
-    // A header that cannot be read must not keep the rest from loading: the lists saved at
-    // the next close would otherwise replace the practice's with the built-in ones.
-    std::optional<UserError> headerError;
+    // A file that cannot be read must not keep the rest from loading, and is reported once
+    // everything else is there.
+    QStringList problems;
     try {
         loadHeader();
     } catch (const UserError& error) {
-        headerError = error;
+        problems << error.message();
     }
-    if (auto titles = readListFile(locations_.file(titlesFile)))
+    if (auto titles = readList(locations_.file(titlesFile)))
         ws.titleEntries = *titles;
     loadComponents();
-    if (headerError)
-        throw *headerError;
+    remember();
+    for (const QString& path : std::as_const(unreadable_)) {
+        if (path != headerFile())
+            problems << unreadableFileMessage(path);
+    }
+    if (!problems.isEmpty())
+        throw UserError(problems.join(u'\n'));
 }
 
 void Configuration::loadFonts() {
@@ -140,8 +159,22 @@ void Configuration::loadFonts() {
 
 void Configuration::loadHeader() {
     const QString path = headerFile();
-    if (QFile::exists(path))
+    if (!QFile::exists(path))
+        return;
+    try {
         workspace_.RTF_HEAD.Lines().LoadFromFile(path);
+    } catch (const UserError&) {
+        unreadable_ << path;
+        throw;
+    }
+}
+
+// A list file that exists but cannot be read leaves the list as it is.
+std::optional<LineList> Configuration::readList(const QString& path) {
+    std::optional<LineList> list = readListFile(path);
+    if (!list && QFileInfo::exists(path))
+        unreadable_ << path;
+    return list;
 }
 
 void Configuration::loadComponents() {
@@ -149,13 +182,13 @@ void Configuration::loadComponents() {
     for (auto& [name, list] : ws.lineLists) {
         if (!isLineList(name))
             continue;
-        if (auto read = readListFile(listFile(name)))
+        if (auto read = readList(listFile(name)))
             list = *read;
     }
     for (auto& [name, list] : ws.pairLists) {
         if (!isPairList(name))
             continue;
-        if (auto read = readListFile(listFile(name)))
+        if (auto read = readList(listFile(name)))
             list = PairList::fromLines(read->lines, read->encoding);
     }
     for (auto& [name, style] : ws.styles) {
@@ -177,7 +210,7 @@ void Configuration::loadComponents() {
     }
     for (auto& [name, page] : ws.pages)
         page = store_.ReadInteger(pagesSection, name, 0);
-    if (auto read = readListFile(locations_.file(recipientsFile))) {
+    if (auto read = readList(locations_.file(recipientsFile))) {
         ws.recipients = *read;
         std::sort(ws.recipients.lines.begin(), ws.recipients.lines.end(),
                   [this](const QString& a, const QString& b) { return clock_.compare(a, b) < 0; });
@@ -199,21 +232,28 @@ void Configuration::loadPrinters(Printers& printers) {
         store_.ReadString(printersSection, QStringLiteral("API"), QStringLiteral("APICRYPT"));
 }
 
+void Configuration::remember() {
+    saver_.remember(storedFiles(), QSet<QString>(unreadable_.cbegin(), unreadable_.cend()));
+}
+
 void Configuration::ini_save() {
-    Workspace& ws = workspace_;
-    const DataFolderLock lock = store_.lock();
-    store_.write(iniValues(), lock);
-    ws.RTF_HEAD.Lines().SaveToFile(headerFile());
-    writeListFile(locations_.file(titlesFile), ws.titleEntries);
+    saver_.save(storedFiles());
+}
+
+StoredFiles Configuration::storedFiles() const {
+    const Workspace& ws = workspace_;
+    StoredFiles files{iniValues(), {}, headerFile(), ws.RTF_HEAD.Rtf()};
+    files.lists.push_back({locations_.file(titlesFile), ws.titleEntries});
     for (const auto& [name, list] : ws.lineLists) {
         if (isLineList(name))
-            writeListFile(listFile(name), list);
+            files.lists.push_back({listFile(name), list});
     }
     for (const auto& [name, list] : ws.pairLists) {
         if (isPairList(name))
-            writeListFile(listFile(name), {list.lines(), list.encoding});
+            files.lists.push_back({listFile(name), {list.lines(), list.encoding}});
     }
-    writeListFile(locations_.file(recipientsFile), ws.recipients);
+    files.lists.push_back({locations_.file(recipientsFile), ws.recipients});
+    return files;
 }
 
 IniValues Configuration::iniValues() const {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "config/changesaver.h"
 #include "config/filelocations.h"
-#include "config/inivalues.h"
 #include "config/settingsstore.h"
+
+#include <QStringList>
 
 namespace tavelorn {
 
@@ -15,17 +17,20 @@ class Workspace;
 /// the main INI file, the styles and patterns, the list files and the header document.
 class Configuration {
 public:
+    /// `lockWait`: how long a save waits for another program writing the data folder.
     Configuration(Workspace& workspace, FileLocations locations, Dialogs& dialogs,
-                  const Clock& clock);
+                  const Clock& clock,
+                  std::chrono::milliseconds lockWait = DataFolderLock::defaultWait);
 
     /// "Restaurer la configuration": loads every setting, list, style and pattern, the
-    /// header document, and the printers. Absent files and keys leave what is there.
+    /// header document, and the printers. Absent files and keys leave what is there. A file
+    /// that exists but cannot be read is reported, after everything else has loaded, and is
+    /// never written back.
     void INI_GET(Printers& printers);
     /// All of it but the printers, for programs that do not print.
     void loadSettings();
-    /// "Enregistrer la configuration": writes every file and key, whether changed or not,
-    /// under the data folder's lock, each INI file once; a write that fails stops the save
-    /// with its message.
+    /// "Enregistrer la configuration": writes what this run changed since the last load or
+    /// save (ChangeSaver); a write that fails stops the save with its message.
     void ini_save();
 
     const FileLocations& locations() const { return locations_; }
@@ -39,6 +44,11 @@ private:
     void loadHeader();
     void loadComponents();
     void loadPrinters(Printers& printers);
+    std::optional<LineList> readList(const QString& path);
+    /// Takes what the Workspace now holds as what the files hold.
+    void remember();
+    /// What the save stores, as the Workspace holds it now.
+    StoredFiles storedFiles() const;
     IniValues iniValues() const;
     void addComponentValues(IniValues& values) const;
     QString listFile(const QString& component) const;
@@ -48,6 +58,8 @@ private:
     SettingsStore store_;
     Dialogs& dialogs_;
     const Clock& clock_;
+    ChangeSaver saver_;
+    QStringList unreadable_; ///< the files the last load could not read, in its order
 };
 
 } // namespace tavelorn

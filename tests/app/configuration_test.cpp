@@ -1,5 +1,6 @@
 #include "app/configuration.h"
 #include "app/workspace.h"
+#include "config/datafolderlock.h"
 #include "expectusererror.h"
 #include "fakes/fakeclock.h"
 #include "fakes/fakedialogs.h"
@@ -7,7 +8,9 @@
 #include "qtprinters.h"
 #include "tempfolder.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tavelorn {
@@ -26,13 +29,50 @@ protected:
 
     /// A configuration over a workspace of its own, as one run of the program.
     struct Run {
-        Run(ConfigurationTest& test)
-            : configuration(workspace, test.locations(), test.dialogs, test.clock) {}
+        Run(ConfigurationTest& test,
+            std::chrono::milliseconds lockWait = DataFolderLock::defaultWait)
+            : configuration(workspace, test.locations(), test.dialogs, test.clock, lockWait) {}
         Workspace workspace;
         Configuration configuration;
     };
 
     QStringList files() const { return QDir(folder.folder()).entryList(QDir::Files, QDir::Name); }
+    void removeFiles() const {
+        for (const QString& name : files())
+            QFile::remove(folder.path(name));
+    }
+
+    /// Every file's content and time of change.
+    std::map<QString, std::pair<QByteArray, QDateTime>> fileStates() const {
+        std::map<QString, std::pair<QByteArray, QDateTime>> states;
+        for (const QString& name : files())
+            states[name] = {folder.read(name), QFileInfo(folder.path(name)).lastModified()};
+        return states;
+    }
+    /// Dates every file back, so that a rewrite shows in its time of change.
+    void ageFiles() const {
+        const QDateTime past = QDateTime::currentDateTime().addDays(-1);
+        for (const QString& name : files()) {
+            QFile file(folder.path(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(past, QFileDevice::FileModificationTime));
+        }
+    }
+    /// A run that changes something in every kind of stored file, and saves.
+    void saveAPracticesConfiguration() {
+        Run run(*this);
+        Workspace& ws = run.workspace;
+        ws.lineLists["MEMO_TITRES"].lines = {"HÉMATOLOGIE", "BIOCHIMIE ≥ 2"};
+        ws.pairLists["LISTE_TEXTE_REMPLACE"] = PairList::fromLines({"mg/l=mg/L"});
+        ws.switches["chk_AffRegEx"].checked = true;
+        ws.patterns["Edit_REGEX_NOM"].text = "(M|Mme) \\w+";
+        ws.styles["STYLE_TITRE"].background = 255;
+        ws.RTF_HEAD.SetText("Dr <NOM>");
+        ws.titleEntries.lines = {"FROTTIS"};
+        ws.recipients.lines = {"a@x.fr"};
+        ws.margin = 15;
+        run.configuration.ini_save();
+    }
 
     TempFolder folder;
     FakePrinters printers;
@@ -40,7 +80,7 @@ protected:
     FakeClock clock;
 };
 
-TEST_F(ConfigurationTest, AFirstStartKeepsTheBuiltInsAndItsSaveWritesEveryFile) {
+TEST_F(ConfigurationTest, AFirstStartKeepsTheBuiltInsAndItsSaveWritesNothing) {
     Run run(*this);
     run.configuration.INI_GET(printers);
     const Workspace pristine;
@@ -51,38 +91,101 @@ TEST_F(ConfigurationTest, AFirstStartKeepsTheBuiltInsAndItsSaveWritesEveryFile) 
     EXPECT_TRUE(files().isEmpty()) << "loading writes nothing";
 
     run.configuration.ini_save();
-    const QStringList expected{"@ENTETE.RTF",
-                               "Combo_TITRE.TXT",
-                               "EMAILS_TO.TXT",
-                               "EXPRESSIONS_REGULIERES.INI",
-                               "LISTE_LIAISONS.TXT",
-                               "LISTE_REGEX.TXT",
-                               "LISTE_SUPPRIME_TEXTE_BALISE_AVEC.TXT",
-                               "LISTE_SUPPRIME_TEXTE_BALISE_SANS.TXT",
-                               "LISTE_TEXTE_REMPLACE.TXT",
-                               "LISTE_TITRES_SiTexte.TXT",
-                               "MEMO_LIGNE_SUPPR.TXT",
-                               "MEMO_LIGNE_SUPPR_CONTIENT.TXT",
-                               "MEMO_LIGNE_SUPPR_DEBUT.TXT",
-                               "MEMO_LIGNE_SUPPR_FIN.TXT",
-                               "MEMO_PARA.TXT",
-                               "MEMO_SOUSTITRES.TXT",
-                               "MEMO_STABYLO.TXT",
-                               "MEMO_TITRES.TXT",
-                               "MEMO_TITRE_SiLigne.TXT",
-                               "STYLES.INI",
-                               "tavelorn.INI"};
-    QStringList written = files();
-    written.sort();
-    EXPECT_EQ(written, expected);
-    EXPECT_EQ(folder.read("LISTE_TEXTE_REMPLACE.TXT"), "****FIN****= ^\r\n");
-    EXPECT_EQ(folder.read("MEMO_TITRES.TXT"), "");
-    const QByteArray ini = folder.read("tavelorn.INI");
-    for (const char* line :
-         {"[tavelorn]\r\nForm1=100:50:922:740\r\n", "chk_AffRegEx=0\r\n", "MARGE=20\r\n",
-          "HEAD_FONTSIZE=8\r\nHEAD_FONTNAME=Tahoma\r\n", "[PAGES]\r\nPageControl1=0\r\n",
-          "[PRINTERS]\r\nPDF=\r\nAPI=APICRYPT\r\nAPI_INDEX=0\r\nPDF_INDEX=0\r\n"})
-        EXPECT_TRUE(ini.contains(line)) << line;
+    EXPECT_TRUE(files().isEmpty()) << "the built-ins stand for files that do not exist";
+}
+
+TEST_F(ConfigurationTest, EachChangeIsWrittenToItsOwnFileAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(Workspace&)> change;
+        QStringList written;
+        const char* file;
+        QByteArray content; ///< part of the file
+    };
+    const Case cases[] = {
+        {"window",
+         [](Workspace& ws) {
+             ws.windowGeometry = {10, 20, 800, 600};
+         },
+         {"tavelorn.INI"},
+         "tavelorn.INI",
+         "[tavelorn]\r\nForm1=10:20:800:600\r\n"},
+        {"option",
+         [](Workspace& ws) { ws.switches["chk_AffRegEx"].checked = true; },
+         {"tavelorn.INI"},
+         "tavelorn.INI",
+         "[CASES_A_COCHER]\r\nchk_AffRegEx=1\r\n"},
+        {"margin",
+         [](Workspace& ws) { ws.margin = 15; },
+         {"tavelorn.INI"},
+         "tavelorn.INI",
+         "[RTF]\r\nMARGE=15\r\n"},
+        {"header font",
+         [](Workspace& ws) {
+             ws.headFontSize.value = 12;
+             ws.RTF_HEAD.SetFont({"Arial", 12, {}, {}, {}});
+         },
+         {"@ENTETE.RTF", "tavelorn.INI"},
+         "tavelorn.INI",
+         "[RTF]\r\nHEAD_FONTSIZE=12\r\nHEAD_FONTNAME=Arial\r\n"},
+        {"page",
+         [](Workspace& ws) { ws.pages["PageControl1"] = 2; },
+         {"tavelorn.INI"},
+         "tavelorn.INI",
+         "[PAGES]\r\nPageControl1=2\r\n"},
+        {"printer",
+         [](Workspace& ws) { ws.printers.pdfPrinterName = "PDF"; },
+         {"tavelorn.INI"},
+         "tavelorn.INI",
+         "[PRINTERS]\r\nPDF=PDF\r\n"},
+        {"style",
+         [](Workspace& ws) { ws.styles["STYLE_TITRE"].background = 255; },
+         {"STYLES.INI"},
+         "STYLES.INI",
+         "[STYLE_TITRE]\r\ncolor=255\r\n"},
+        {"pattern",
+         [](Workspace& ws) { ws.patterns["Edit_REGEX_NOM"].text = "x"; },
+         {"EXPRESSIONS_REGULIERES.INI"},
+         "EXPRESSIONS_REGULIERES.INI",
+         "[REGLES]\r\nEdit_REGEX_NOM=x\r\n"},
+        {"header",
+         [](Workspace& ws) { ws.RTF_HEAD.SetText("Dr <NOM>"); },
+         {"@ENTETE.RTF"},
+         "@ENTETE.RTF",
+         "Dr <NOM>"},
+        {"line list",
+         [](Workspace& ws) { ws.lineLists["MEMO_TITRES"].lines << "HÉMATOLOGIE"; },
+         {"MEMO_TITRES.TXT"},
+         "MEMO_TITRES.TXT",
+         "H\xC9MATOLOGIE\r\n"},
+        {"pair list",
+         [](Workspace& ws) {
+             ws.pairLists["LISTE_TEXTE_REMPLACE"].rows.push_back(PairRow("mg/l", "mg/L"));
+         },
+         {"LISTE_TEXTE_REMPLACE.TXT"},
+         "LISTE_TEXTE_REMPLACE.TXT",
+         "****FIN****= ^\r\nmg/l=mg/L\r\n"},
+        {"titles",
+         [](Workspace& ws) { ws.titleEntries.lines = {"FROTTIS"}; },
+         {"Combo_TITRE.TXT"},
+         "Combo_TITRE.TXT",
+         "FROTTIS\r\n"},
+        {"recipients",
+         [](Workspace& ws) { ws.recipients.lines << "b@x.fr"; },
+         {"EMAILS_TO.TXT"},
+         "EMAILS_TO.TXT",
+         "secretariat@cabinet.example\r\nb@x.fr\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        removeFiles();
+        Run run(*this);
+        run.configuration.INI_GET(printers);
+        c.change(run.workspace);
+        run.configuration.ini_save();
+        EXPECT_EQ(files(), c.written);
+        EXPECT_TRUE(folder.read(c.file).contains(c.content)) << folder.read(c.file).toStdString();
+    }
 }
 
 TEST_F(ConfigurationTest, LoadSaveLoadKeepsEverythingAndEveryByte) {
@@ -161,17 +264,20 @@ TEST_F(ConfigurationTest, FilesFromTheWindowsProgramAreReadAndWrittenBackAsTheyW
                  "[REGLES]\r\nEdit_REGEX_NOM=  \"(Mme|M\xE9lle) \\w+\"  \r\n");
     Run run(*this);
     run.configuration.INI_GET(printers);
-    EXPECT_EQ(run.workspace.lineLists["MEMO_TITRES"].lines,
-              (QStringList{"HÉMATOLOGIE", "SÉROLOGIE"}));
-    const PairList& pairs = run.workspace.pairLists["LISTE_TEXTE_REMPLACE"];
+    Workspace& ws = run.workspace;
+    EXPECT_EQ(ws.lineLists["MEMO_TITRES"].lines, (QStringList{"HÉMATOLOGIE", "SÉROLOGIE"}));
+    PairList& pairs = ws.pairLists["LISTE_TEXTE_REMPLACE"];
     EXPECT_EQ(pairs.value("ŒDÈME"), "oedème");
     EXPECT_EQ(pairs.rows[1].key(), "") << "a line without = has an empty key";
-    EXPECT_EQ(run.workspace.patterns["Edit_REGEX_NOM"].text, "(Mme|Mélle) \\w+");
+    EXPECT_EQ(ws.patterns["Edit_REGEX_NOM"].text, "(Mme|Mélle) \\w+");
+    ws.lineLists["MEMO_TITRES"].lines << "BIOCHIMIE";
+    pairs.rows.push_back(PairRow("é", "è"));
+    ws.patterns["Edit_REGEX_NOM"].text = "(Mme|Mélle|Mlle) \\w+";
     run.configuration.ini_save();
-    EXPECT_EQ(folder.read("MEMO_TITRES.TXT"), titles);
-    EXPECT_EQ(folder.read("LISTE_TEXTE_REMPLACE.TXT"), replacements);
+    EXPECT_EQ(folder.read("MEMO_TITRES.TXT"), titles + "BIOCHIMIE\r\n");
+    EXPECT_EQ(folder.read("LISTE_TEXTE_REMPLACE.TXT"), replacements + "\xE9=\xE8\r\n");
     EXPECT_TRUE(folder.read("EXPRESSIONS_REGULIERES.INI")
-                    .contains("Edit_REGEX_NOM=(Mme|M\xE9lle) \\w+\r\n"));
+                    .contains("Edit_REGEX_NOM=(Mme|M\xE9lle|Mlle) \\w+\r\n"));
 }
 
 TEST_F(ConfigurationTest, FontSizesAreTakenOnlyWithinTheSlidersRange) {
@@ -217,15 +323,12 @@ TEST_F(ConfigurationTest, ALoadRunFromTheMenuResetsPagesEmptiesTheBodyAndReloads
     run.configuration.ini_save();
     run.workspace.RTF_HEAD.SetText("unsaved header edit");
     run.workspace.RTF_BODY.SetText("body being worked on");
+    run.workspace.pages["PageControl1"] = 2;
     run.workspace.pages["PageControl2"] = 3;
-    QFile ini(folder.path("tavelorn.INI"));
-    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-    QByteArray text = ini.readAll();
-    ini.close();
-    text.replace("PageControl2=0\r\n", "");
-    folder.write("tavelorn.INI", text);
+    folder.write("tavelorn.INI", "[PAGES]\r\nPageControl1=1\r\n");
 
     run.configuration.INI_GET(printers);
+    EXPECT_EQ(run.workspace.pages["PageControl1"], 1);
     EXPECT_EQ(run.workspace.pages["PageControl2"], 0);
     EXPECT_EQ(run.workspace.RTF_BODY.Text(), "");
     EXPECT_EQ(run.workspace.RTF_HEAD.Text(), "header on disk");
@@ -300,11 +403,15 @@ TEST_F(ConfigurationTest, AnUnreadableHeaderStillLetsEverythingElseLoad) {
 }
 
 TEST_F(ConfigurationTest, ASaveThatCannotWriteStopsWithTheFilesMessage) {
-    QDir(folder.folder()).mkdir("Combo_TITRE.TXT"); // a folder where the title file goes
+    QDir(folder.folder()).mkdir("@ENTETE.RTF"); // a folder where the header goes
     Run run(*this);
-    expectUserError([&] { run.configuration.ini_save(); },
-                    QStringLiteral("Impossible de créer le fichier \"%1\" : c'est un dossier")
-                        .arg(QDir::toNativeSeparators(folder.path("Combo_TITRE.TXT"))));
+    run.workspace.windowGeometry = {10, 20, 800, 600};
+    run.workspace.RTF_HEAD.SetText("Dr <NOM>");
+    run.workspace.lineLists["MEMO_TITRES"].lines << "HÉMATOLOGIE";
+    expectUserError(
+        [&] { run.configuration.ini_save(); },
+        QStringLiteral("Erreur à l'enregistrement du flux dans \"%1\" : c'est un dossier")
+            .arg(QDir::toNativeSeparators(folder.path("@ENTETE.RTF"))));
     EXPECT_TRUE(folder.exists("tavelorn.INI")) << "what came before stays written";
     EXPECT_FALSE(folder.exists("MEMO_TITRES.TXT")) << "what comes after is not written";
 
@@ -313,9 +420,174 @@ TEST_F(ConfigurationTest, ASaveThatCannotWriteStopsWithTheFilesMessage) {
     folder.write("afile", "x");
     Workspace workspace;
     Configuration configuration(workspace, unwritable, dialogs, clock);
+    workspace.windowGeometry = {10, 20, 800, 600};
     expectUserError([&] { configuration.ini_save(); },
                     QStringLiteral("Impossible d'écrire dans %1 : dossier introuvable")
                         .arg(QDir::toNativeSeparators(folder.path("afile/tavelorn.INI"))));
+}
+
+// Two windows on one data folder, as when a records program starts the program twice or
+// seats share a folder: each save keeps what the other captured.
+TEST_F(ConfigurationTest, TwoRunsOnOneFolderKeepEachOthersListChanges) {
+    using Change = std::function<void(Workspace&)>;
+    const Change addHematology = [](Workspace& ws) {
+        ws.lineLists["MEMO_TITRES"].lines << "HÉMATOLOGIE";
+    };
+    const Change addSerology = [](Workspace& ws) {
+        ws.lineLists["MEMO_TITRES"].lines << "SÉROLOGIE";
+    };
+    const Change removeBiochemistry = [](Workspace& ws) {
+        ws.lineLists["MEMO_TITRES"].lines.removeOne("BIOCHIMIE");
+    };
+    const Change addReplacement = [](Workspace& ws) {
+        ws.pairLists["LISTE_TEXTE_REMPLACE"].rows.push_back(PairRow("mg/l", "mg/L"));
+    };
+    struct Case {
+        const char* name;
+        Change first;
+        Change second;
+        bool secondSavesFirst;
+        QByteArray titles;       ///< MEMO_TITRES.TXT after both saves
+        QByteArray replacements; ///< LISTE_TEXTE_REMPLACE.TXT after both saves
+    };
+    const QByteArray untouchedReplacements = "****FIN****= ^\r\n";
+    const QByteArray addedReplacement = "****FIN****= ^\r\nmg/l=mg/L\r\n";
+    const Case cases[] = {
+        {"a title each, the first saves first", addHematology, addSerology, false,
+         "BIOCHIMIE\r\nPARASITOLOGIE\r\nH\xC9MATOLOGIE\r\nS\xC9ROLOGIE\r\n", untouchedReplacements},
+        {"a title each, the second saves first", addHematology, addSerology, true,
+         "BIOCHIMIE\r\nPARASITOLOGIE\r\nS\xC9ROLOGIE\r\nH\xC9MATOLOGIE\r\n", untouchedReplacements},
+        {"a title removed by one, a replacement added by the other, the first saves first",
+         removeBiochemistry, addReplacement, false, "PARASITOLOGIE\r\n", addedReplacement},
+        {"a title removed by one, a replacement added by the other, the second saves first",
+         removeBiochemistry, addReplacement, true, "PARASITOLOGIE\r\n", addedReplacement},
+        {"a title removed by one, another added by the other, the first saves first",
+         removeBiochemistry, addSerology, false, "PARASITOLOGIE\r\nS\xC9ROLOGIE\r\n",
+         untouchedReplacements},
+        {"a title removed by one, another added by the other, the second saves first",
+         removeBiochemistry, addSerology, true, "PARASITOLOGIE\r\nS\xC9ROLOGIE\r\n",
+         untouchedReplacements},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        removeFiles();
+        folder.write("MEMO_TITRES.TXT", "BIOCHIMIE\r\nPARASITOLOGIE\r\n");
+        folder.write("LISTE_TEXTE_REMPLACE.TXT", untouchedReplacements);
+        Run first(*this);
+        Run second(*this);
+        first.configuration.INI_GET(printers);
+        second.configuration.INI_GET(printers);
+        c.first(first.workspace);
+        c.second(second.workspace);
+        if (c.secondSavesFirst)
+            second.configuration.ini_save();
+        first.configuration.ini_save();
+        if (!c.secondSavesFirst)
+            second.configuration.ini_save();
+        EXPECT_EQ(folder.read("MEMO_TITRES.TXT"), c.titles);
+        EXPECT_EQ(folder.read("LISTE_TEXTE_REMPLACE.TXT"), c.replacements);
+    }
+}
+
+TEST_F(ConfigurationTest, AValueSetByOneRunKeepsItsValueWhenTheOtherSaves) {
+    for (const bool setterSavesFirst : {true, false}) {
+        SCOPED_TRACE(setterSavesFirst ? "the setter saves first" : "the setter saves last");
+        removeFiles();
+        folder.write("tavelorn.INI", "[RTF]\r\nMARGE=20\r\n");
+        Run setter(*this);
+        Run other(*this);
+        setter.configuration.INI_GET(printers);
+        other.configuration.INI_GET(printers);
+        setter.workspace.margin = 15;
+        other.workspace.switches["chk_AffRegEx"].checked = true;
+        if (setterSavesFirst)
+            setter.configuration.ini_save();
+        other.configuration.ini_save();
+        if (!setterSavesFirst)
+            setter.configuration.ini_save();
+        Run next(*this);
+        next.configuration.INI_GET(printers);
+        EXPECT_EQ(next.workspace.margin, 15);
+        EXPECT_TRUE(next.workspace.switches["chk_AffRegEx"].checked);
+    }
+}
+
+TEST_F(ConfigurationTest, ARunThatChangedNothingWritesNothing) {
+    saveAPracticesConfiguration();
+    ageFiles();
+    const auto before = fileStates();
+    ASSERT_GE(before.size(), 8u);
+    Run run(*this);
+    run.configuration.INI_GET(printers);
+    run.configuration.ini_save();
+    EXPECT_EQ(fileStates(), before);
+}
+
+TEST_F(ConfigurationTest, ASecondSaveWritesNothingNew) {
+    saveAPracticesConfiguration();
+    Run run(*this);
+    run.configuration.INI_GET(printers);
+    run.workspace.lineLists["MEMO_TITRES"].lines << "SÉROLOGIE";
+    run.workspace.margin = 10;
+    run.configuration.ini_save();
+    ageFiles();
+    const auto before = fileStates();
+    run.configuration.ini_save();
+    EXPECT_EQ(fileStates(), before);
+    EXPECT_EQ(readListFile(folder.path("MEMO_TITRES.TXT"))->lines,
+              (QStringList{"HÉMATOLOGIE", "BIOCHIMIE ≥ 2", "SÉROLOGIE"}))
+        << "not added twice";
+}
+
+TEST_F(ConfigurationTest, ASaveWaitsForAnotherWriterThenSaysTheFolderIsBusy) {
+    Run run(*this, std::chrono::milliseconds(50));
+    run.configuration.INI_GET(printers);
+    run.workspace.lineLists["MEMO_TITRES"].lines << "HÉMATOLOGIE";
+    run.workspace.margin = 10;
+    {
+        const DataFolderLock other(folder.folder(), std::chrono::milliseconds(0));
+        expectUserError([&] { run.configuration.ini_save(); },
+                        QStringLiteral("Le dossier \"%1\" est occupé par un autre enregistrement "
+                                       "de la configuration (une autre fenêtre ou un autre "
+                                       "poste). Réessayez dans un instant.")
+                            .arg(QDir::toNativeSeparators(QDir(folder.folder()).absolutePath())));
+        EXPECT_EQ(files(), QStringList{"tavelorn.lock"}) << "nothing written";
+    }
+    run.configuration.ini_save();
+    EXPECT_EQ(folder.read("MEMO_TITRES.TXT"), "H\xC9MATOLOGIE\r\n");
+}
+
+TEST_F(ConfigurationTest, AHeaderThatFailedToLoadIsNeverWrittenBack) {
+    const QByteArray deep = "{\\rtf1 " + QByteArray(100000, '{') + "Dr Martin";
+    folder.write("@ENTETE.RTF", deep);
+    Run run(*this);
+    expectUserError([&] { run.configuration.INI_GET(printers); },
+                    QStringLiteral("Erreur au chargement du flux : \"%1\" : groupes imbriqués "
+                                   "trop profondément.")
+                        .arg(QDir::toNativeSeparators(folder.path("@ENTETE.RTF"))));
+    run.workspace.RTF_HEAD.SetText("edited after the failure");
+    run.workspace.lineLists["MEMO_TITRES"].lines << "HÉMATOLOGIE";
+    run.configuration.ini_save();
+    EXPECT_EQ(folder.read("@ENTETE.RTF"), deep);
+    EXPECT_EQ(folder.read("MEMO_TITRES.TXT"), "H\xC9MATOLOGIE\r\n") << "the rest is saved";
+}
+
+TEST_F(ConfigurationTest, AListFileThatCannotBeReadIsReportedAndNeverWritten) {
+    QDir(folder.folder()).mkdir("MEMO_TITRES.TXT");
+    folder.write("@ENTETE.RTF", "{\\rtf1 " + QByteArray(100000, '{'));
+    folder.write("MEMO_PARA.TXT", "KEPT\r\n");
+    Run run(*this);
+    expectUserError(
+        [&] { run.configuration.INI_GET(printers); },
+        QStringLiteral("Erreur au chargement du flux : \"%1\" : groupes imbriqués trop "
+                       "profondément.\nLe fichier \"%2\" n'a pas pu être lu : il ne sera pas "
+                       "modifié.")
+            .arg(QDir::toNativeSeparators(folder.path("@ENTETE.RTF")),
+                 QDir::toNativeSeparators(folder.path("MEMO_TITRES.TXT"))));
+    EXPECT_EQ(run.workspace.lineLists["MEMO_PARA"].lines, QStringList{"KEPT"});
+    run.workspace.lineLists["MEMO_TITRES"].lines << "HÉMATOLOGIE";
+    EXPECT_NO_THROW(run.configuration.ini_save());
+    EXPECT_TRUE(QFileInfo(folder.path("MEMO_TITRES.TXT")).isDir());
 }
 
 } // namespace

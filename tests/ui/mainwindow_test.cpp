@@ -430,7 +430,8 @@ TEST_F(MainWindowTest, GeometryOptionsAndHeaderHeightSurviveAClose) {
     action("chk_AffRegEx")->trigger();
     const QSize size = window->size();
     closeWindow();
-    EXPECT_TRUE(folder.exists(QStringLiteral("STYLES.INI")));
+    EXPECT_TRUE(folder.exists(QStringLiteral("tavelorn.INI")));
+    EXPECT_FALSE(folder.exists(QStringLiteral("STYLES.INI"))) << "no style changed";
 
     start();
     EXPECT_EQ(window->size(), size);
@@ -654,7 +655,7 @@ TEST_F(MainWindowTest, CopyHidesTheWindowAtOnceSavingARuleTypedJustBefore) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(clipboard.handOver); // the program serves the clipboard until it is taken over
     EXPECT_TRUE(folder.read("MEMO_LIGNE_SUPPR_DEBUT.TXT").contains("Dr Martin"));
-    EXPECT_TRUE(folder.exists("tavelorn.INI"));
+    EXPECT_FALSE(folder.exists("MEMO_TITRES.TXT")) << "a list left as it was is not written";
 }
 
 TEST_F(MainWindowTest, AfterACopyTheUserMayStayWhenTheConfigurationCannotBeSaved) {
