@@ -4,6 +4,7 @@
 #include "config/inivalues.h"
 #include "config/stylefile.h"
 #include "config/windowgeometry.h"
+#include "pipeline/filewriting.h"
 #include "pipeline/usererror.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -80,7 +81,8 @@ Configuration::Configuration(Workspace& workspace, FileLocations locations, Dial
     , store_(locations_.MainIniFile(), lockWait)
     , dialogs_(dialogs)
     , clock_(clock)
-    , saver_(store_) {
+    , saver_(store_)
+    , startedAt_(clock.now()) {
     // Before any load, the built-in content stands for what the files hold: a save merges
     // this run's changes to it into whatever is there.
     remember();
@@ -99,6 +101,7 @@ QString Configuration::listFile(const QString& component) const {
 }
 
 void Configuration::INI_GET(Printers& printers) {
+    removeAbandonedWrites();
     std::optional<UserError> error;
     try {
         loadSettings();
@@ -110,6 +113,16 @@ void Configuration::INI_GET(Printers& printers) {
     remember();
     if (error)
         throw *error;
+}
+
+void Configuration::removeAbandonedWrites() {
+    try {
+        // Under the lock, no temporary file is another program's write still going on.
+        const DataFolderLock lock(locations_.ProgramFolder(), std::chrono::milliseconds(0));
+        removeAbandonedTemporaryFiles(locations_.ProgramFolder(), startedAt_);
+    } catch (const UserError&) {
+        // Another program is saving: the next start removes what is left.
+    }
 }
 
 void Configuration::loadSettings() {

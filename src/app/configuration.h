@@ -4,6 +4,7 @@
 #include "config/filelocations.h"
 #include "config/settingsstore.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 namespace tavelorn {
@@ -25,7 +26,8 @@ public:
     /// "Restaurer la configuration": loads every setting, list, style and pattern, the
     /// header document, and the printers. Absent files and keys leave what is there. A file
     /// that exists but cannot be read is reported, after everything else has loaded, and is
-    /// never written back.
+    /// never written back. The temporary files of writes killed before this run started
+    /// are removed first.
     void INI_GET(Printers& printers);
     /// All of it but the printers, for programs that do not print.
     void loadSettings();
@@ -40,6 +42,7 @@ public:
     QString headerFile() const;
 
 private:
+    void removeAbandonedWrites();
     void loadFonts();
     void loadHeader();
     void loadComponents();
@@ -59,6 +62,7 @@ private:
     Dialogs& dialogs_;
     const Clock& clock_;
     ChangeSaver saver_;
+    QDateTime startedAt_;
     QStringList unreadable_; ///< the files the last load could not read, in its order
 };
 

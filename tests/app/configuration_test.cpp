@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QLockFile>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -79,6 +80,23 @@ protected:
     FakeDialogs dialogs;
     FakeClock clock;
 };
+
+// A write killed half-way leaves "NAME.XXXXXX" beside its file; the next start removes it,
+// unless another program holds the folder's lock, whose write may still be going on.
+TEST_F(ConfigurationTest, TheStartRemovesTheTemporaryFilesOfKilledWritesUnlessAnotherSaves) {
+    folder.write("tavelorn.INI", "[OPTIONS]\r\n");
+    folder.write("tavelorn.INI.Ab12Cd", "[OPTIONS]\r\nFR");
+    clock.time = QDateTime::currentDateTime().addSecs(60); // the start, after the kill
+    {
+        QLockFile another(folder.path("tavelorn.lock"));
+        ASSERT_TRUE(another.tryLock(0));
+        Run(*this).configuration.INI_GET(printers);
+        EXPECT_TRUE(folder.exists("tavelorn.INI.Ab12Cd")) << "another program is saving";
+    }
+    Run(*this).configuration.INI_GET(printers);
+    EXPECT_FALSE(folder.exists("tavelorn.INI.Ab12Cd"));
+    EXPECT_TRUE(folder.exists("tavelorn.INI"));
+}
 
 TEST_F(ConfigurationTest, AFirstStartKeepsTheBuiltInsAndItsSaveWritesNothing) {
     Run run(*this);
