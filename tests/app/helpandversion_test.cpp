@@ -1,9 +1,10 @@
-// Every program answers --help and --version alone, and a tool given wrong arguments says why;
-// on the real programs.
+// Every program answers --help and --version alone, its manual page names what its help names,
+// and a tool given wrong arguments says why; on the real programs.
 #include "programrun.h"
 #include "qtprinters.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -39,11 +40,36 @@ QString helpOf(const Program& program) {
         runProgram(QString::fromUtf8(program.path), {"--help"}, QDir::tempPath()).out);
 }
 
+/// The text of a manual page's source as it reads, without its comments and font changes.
+QString manualPageOf(const Program& program) {
+    QFile file(QStringLiteral(TAVELORN_MAN_DIR "/%1.1").arg(QString::fromUtf8(program.name)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    lines.removeIf([](const QString& line) { return line.startsWith(QStringLiteral(".\\\"")); });
+    QString text = lines.join(u'\n');
+    static const QRegularExpression fontChange(QStringLiteral(R"(\\f(\[[^]]*\]|\(..|.))"));
+    return text.remove(fontChange).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+}
+
 QSet<QString> matches(const QString& text, const QRegularExpression& pattern) {
     QSet<QString> found;
     for (const QRegularExpressionMatch& match : pattern.globalMatch(text))
         found << match.captured(1);
     return found;
+}
+
+/// "--fields", "-o": a dash and a letter, not inside a word (as in "presse-papiers").
+QSet<QString> optionsIn(const QString& text) {
+    static const QRegularExpression option(QStringLiteral(R"((?<![\w-])(--?[a-z][a-z-]*))"));
+    return matches(text, option);
+}
+
+/// The commands of a help's synopsis: "text" of "Usage : tavelorn-rtf text FICHIER".
+QSet<QString> commandsIn(const QString& help) {
+    static const QRegularExpression command(
+        QStringLiteral(R"(^(?:Usage :|   ou :) \S+ ([a-z]+)\b)"),
+        QRegularExpression::MultilineOption);
+    return matches(help, command);
 }
 
 /// The exit statuses a text lists after its heading, one a line.
@@ -73,6 +99,17 @@ TEST_P(HelpAndVersion, HelpPrintsTheUsageAndVersionTheProjectsVersion) {
     EXPECT_TRUE(version.err.isEmpty()) << version.err.toStdString();
 }
 
+TEST_P(HelpAndVersion, TheManualPageNamesTheOptionsAndCommandsOfTheHelp) {
+    const QString help = helpOf(GetParam());
+    const QString page = manualPageOf(GetParam());
+    ASSERT_FALSE(optionsIn(help).isEmpty()) << help.toStdString();
+    EXPECT_EQ(optionsIn(page), optionsIn(help));
+    for (const QString& command : commandsIn(help)) {
+        SCOPED_TRACE(command.toStdString());
+        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(command))));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryProgram, HelpAndVersion,
                          testing::Values(window, tools[0], tools[1], tools[2]),
                          [](const testing::TestParamInfo<Program>& program) {
@@ -81,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(EveryProgram, HelpAndVersion,
 
 class ToolHelp : public testing::TestWithParam<Program> {};
 
-TEST_P(ToolHelp, ShowsExamplesAndTheExitStatuses) {
+TEST_P(ToolHelp, ShowsExamplesAndTheExitStatusesOfTheManualPage) {
     const QString name = QString::fromUtf8(GetParam().name);
     const QString help = helpOf(GetParam());
     EXPECT_TRUE(help.contains(QStringLiteral("\nExemples :\n  ") + name + u' '))
@@ -89,6 +126,9 @@ TEST_P(ToolHelp, ShowsExamplesAndTheExitStatuses) {
     const QSet<QString> statuses = exitStatusesIn(help, QStringLiteral("\nCode de sortie :\n"),
                                                   QStringLiteral(R"(^  (\d)  )"));
     EXPECT_EQ(statuses, (QSet<QString>{"0", "1", "2"})) << help.toStdString();
+    EXPECT_EQ(exitStatusesIn(manualPageOf(GetParam()), QStringLiteral(".SH \"CODE DE RETOUR\""),
+                             QStringLiteral(R"(^\.B (\d)$)")),
+              statuses);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTool, ToolHelp, testing::ValuesIn(tools),
