@@ -26,13 +26,12 @@ namespace tavelorn {
 
 namespace {
 
-/// A clipboard offering one text.
-class TextClipboard : public Clipboard {
+/// A clipboard offering one text; what is written is dropped.
+class TextClipboard : public NoClipboard {
 public:
     explicit TextClipboard(QString text)
         : text_(std::move(text)) {}
     ClipboardContent read() const override { return {{}, text_}; }
-    void write(const QByteArray&, const QString&) override {}
 
 private:
     QString text_;
@@ -61,6 +60,7 @@ public:
     bool start(const QString&, const QStringList&) override { return false; }
     bool moveToTrash(const QString&) override { return false; }
     bool isInstalled(const QString&) const override { return false; }
+    QStringList currentDesktops() const override { return {}; }
 };
 
 QString sampleReport() {
@@ -158,9 +158,10 @@ void BM_WindowComposeSoak(benchmark::State& state) {
     Desktop desktop(QString{});
     Workspace workspace;
     bench::addPracticeRules(workspace);
-    MainWindow shown(workspace, desktop.locations(),
-                     {desktop.clipboard, desktop.dialogs, desktop.printers, desktop.clock},
-                     QStringLiteral("NOM=DUPONT;PRENOM=Jeanne;DDN=01/02/1960"));
+    MainWindow shown(
+        workspace, desktop.locations(),
+        {desktop.clipboard, desktop.dialogs, desktop.printers, desktop.shell, desktop.clock},
+        QStringLiteral("NOM=DUPONT;PRENOM=Jeanne;DDN=01/02/1960"));
     shown.show();
     QAction* compose = shown.commands()[QStringLiteral("DoCompose")];
     workspace.RTF_BODY.SetText(bench::practiceReport(2000));

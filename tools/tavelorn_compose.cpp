@@ -1,7 +1,6 @@
 // tavelorn-compose: composes a document without a window, exactly as the program does, from
-// a body (a file, or standard input) and the records program's fields argument.
-//   tavelorn-compose [BODY] [--fields ARG] [--dir DIR] [--body-only] [--to rtf|txt|html|pdf]
-//                    [-o FILE|-]
+// a body (a file, or standard input) and the records program's fields argument. Its help below
+// says the rest; the manual page tavelorn-compose(1) says the same at more length.
 #include "app/composer.h"
 #include "app/configuration.h"
 #include "app/headlessapplication.h"
@@ -11,6 +10,7 @@
 #include "output/pdfdocument.h"
 #include "pipeline/filewriting.h"
 #include "pipeline/usererror.h"
+#include "platform/qt/qttranslations.h"
 #include "platform/qt/systemclock.h"
 
 #include <QCommandLineParser>
@@ -23,8 +23,41 @@ using namespace tavelorn;
 
 namespace {
 
+const QString toolName = QStringLiteral("tavelorn-compose");
+
 constexpr int failure = 1;
-constexpr int usageError = 2;
+constexpr int wrongArguments = 2;
+
+const QString synopsis = QStringLiteral("Usage : tavelorn-compose [OPTION]... [CONTENU]\n");
+
+const QString helpText =
+    synopsis +
+    QStringLiteral(
+        "Met en forme un résultat comme le fait Tavelorn, sans fenêtre : CONTENU, texte\n"
+        "ou RTF, sous l'en-tête rempli des renseignements du patient et du médecin,\n"
+        "selon la configuration du programme, qui n'est jamais écrite.\n"
+        "Sans CONTENU, ou quand CONTENU est -, lit l'entrée standard.\n"
+        "\n"
+        "  --fields CHAMPS  les renseignements du patient et du médecin, comme le\n"
+        "                     dossier patient les passe : \"NOM=valeur;PRENOM=valeur;…\"\n"
+        "  --dir DOSSIER    lit la configuration dans DOSSIER plutôt que dans le dossier\n"
+        "                     de données du programme\n"
+        "  --body-only      laisse l'en-tête de côté, comme la commande « Copier »\n"
+        "  --to FORMAT      écrit le document en rtf (par défaut), txt, html ou pdf\n"
+        "  -o FICHIER       écrit le document dans FICHIER plutôt que sur la sortie\n"
+        "                     standard (-)\n"
+        "  --help           affiche cette aide et quitte\n"
+        "  --version        affiche la version et quitte\n"
+        "\n"
+        "Exemples :\n"
+        "  tavelorn-compose resultat.txt --fields \"NOM=DUPONT;PRENOM=Jeanne\" -o doc.rtf\n"
+        "  tavelorn-compose --body-only --to txt < resultat.txt\n"
+        "\n"
+        "Code de sortie :\n"
+        "  0  le document est écrit\n"
+        "  1  le contenu, la configuration ou la sortie pose problème : un message dit\n"
+        "     lequel, et rien n'est écrit\n"
+        "  2  les arguments sont incorrects\n");
 
 QByteArray readBody(const QString& path) {
     QFile file(path);
@@ -68,40 +101,34 @@ void writeOutput(const QByteArray& bytes, const QString& path) {
 int main(int argc, char* argv[]) {
     HeadlessApplication app(argc, argv);
     QTextStream err(stderr);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Composes a result as Tavelorn does, without a window."));
-    const QCommandLineOption fields(QStringLiteral("fields"),
-                                    QStringLiteral("The fields argument of the records program."),
-                                    QStringLiteral("ARG"));
-    const QCommandLineOption dir(QStringLiteral("dir"), QStringLiteral("The configuration folder."),
-                                 QStringLiteral("DIR"));
-    const QCommandLineOption bodyOnly(QStringLiteral("body-only"),
-                                      QStringLiteral("Leave the header out, as the copy does."));
-    const QCommandLineOption to(QStringLiteral("to"), QStringLiteral("rtf, txt, html or pdf."),
-                                QStringLiteral("FORMAT"), QStringLiteral("rtf"));
-    const QCommandLineOption output(QStringLiteral("o"),
-                                    QStringLiteral("The output file (standard output: -)."),
-                                    QStringLiteral("FILE"));
-    parser.addOptions({fields, dir, bodyOnly, to, output});
-    parser.addPositionalArgument(QStringLiteral("BODY"),
-                                 QStringLiteral("The result's text or RTF (standard input: -)."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const bool parsed = parser.parse(app.arguments());
-    if (parsed && (parser.isSet(help) || parser.isSet(version))) {
-        QTextStream(stdout) << (parser.isSet(help)
-                                    ? parser.helpText()
-                                    : versionLine(QStringLiteral("tavelorn-compose")));
+    if (const std::optional<QString> answer =
+            helpOrVersion(app.arguments().mid(1), toolName, helpText)) {
+        QTextStream(stdout) << *answer;
         return 0;
     }
-    const QString format = parsed ? parser.value(to) : QString();
+    const QtTranslations qtTranslations; // the parser's own errors, in the user's language
+    QCommandLineParser parser;
+    const QCommandLineOption fields(QStringLiteral("fields"), {}, QStringLiteral("CHAMPS"));
+    const QCommandLineOption dir(QStringLiteral("dir"), {}, QStringLiteral("DOSSIER"));
+    const QCommandLineOption bodyOnly(QStringLiteral("body-only"));
+    const QCommandLineOption to(QStringLiteral("to"), {}, QStringLiteral("FORMAT"),
+                                QStringLiteral("rtf"));
+    const QCommandLineOption output(QStringLiteral("o"), {}, QStringLiteral("FICHIER"));
+    parser.addOptions({fields, dir, bodyOnly, to, output});
     const QStringList formats{QStringLiteral("rtf"), QStringLiteral("txt"), QStringLiteral("html"),
                               QStringLiteral("pdf")};
-    if (!formats.contains(format) || parser.positionalArguments().size() > 1) {
-        err << (parser.errorText().isEmpty() ? QString() : parser.errorText() + u'\n')
-            << parser.helpText();
-        return usageError;
+    QString wrong;
+    if (!parser.parse(app.arguments()))
+        wrong = parser.errorText();
+    else if (!formats.contains(parser.value(to)))
+        wrong =
+            QStringLiteral("format inconnu « %1 » (rtf, txt, html ou pdf)").arg(parser.value(to));
+    else if (parser.positionalArguments().size() > 1)
+        wrong = QStringLiteral("un seul CONTENU à la fois, pas aussi « %1 »")
+                    .arg(parser.positionalArguments().at(1));
+    if (!wrong.isEmpty()) {
+        err << usageError(toolName, synopsis, wrong);
+        return wrongArguments;
     }
 
     Workspace workspace;
@@ -126,7 +153,7 @@ int main(int argc, char* argv[]) {
             if (parser.value(fields).isEmpty())
                 composer.DoCompose(); // the program composes on request; here it is the request
         }
-        writeOutput(render(workspace, format), parser.value(output));
+        writeOutput(render(workspace, parser.value(to)), parser.value(output));
     } catch (const UserError& error) {
         err << error.message() << Qt::endl;
         return failure;

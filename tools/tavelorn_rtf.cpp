@@ -1,7 +1,5 @@
-// tavelorn-rtf: shows what the program reads from an RTF file.
-//   tavelorn-rtf text FILE           the plain text, one line per paragraph (UTF-8)
-//   tavelorn-rtf dump FILE           paragraphs and runs with their attributes
-//   tavelorn-rtf roundtrip IN OUT    reads IN and writes it again as OUT
+// tavelorn-rtf: shows what the program reads from an RTF file. Its help below says how; the
+// manual page tavelorn-rtf(1) says the same at more length.
 #include "app/headlessapplication.h"
 #include "app/helpandversion.h"
 #include "pipeline/richdocument.h"
@@ -9,6 +7,8 @@
 
 #include <QTextBlock>
 #include <QTextStream>
+#include <algorithm>
+#include <variant>
 
 using namespace tavelorn;
 
@@ -65,13 +65,70 @@ void printDump(const RichDocument& document, QTextStream& out) {
     }
 }
 
-const QString usageText =
-    QStringLiteral("usage: tavelorn-rtf text FILE | dump FILE | roundtrip IN OUT\n"
-                   "       tavelorn-rtf --help | --version\n");
+const QString toolName = QStringLiteral("tavelorn-rtf");
 
-int usage(QTextStream& err) {
-    err << usageText;
-    return 2;
+const QString synopsis = QStringLiteral("Usage : tavelorn-rtf text FICHIER\n"
+                                        "   ou : tavelorn-rtf dump FICHIER\n"
+                                        "   ou : tavelorn-rtf roundtrip ENTRÉE SORTIE\n");
+
+const QString helpText =
+    synopsis +
+    QStringLiteral(
+        "Montre ce que Tavelorn lit d'un fichier RTF (ou texte), comme il le lit du\n"
+        "presse-papiers ou de ses propres fichiers.\n"
+        "\n"
+        "  text FICHIER             affiche le texte lu, un paragraphe par ligne (UTF-8)\n"
+        "  dump FICHIER             affiche chaque paragraphe (alignement, retrait,\n"
+        "                             numérotation) et ses passages (police, taille,\n"
+        "                             couleurs, style) entre barres verticales\n"
+        "  roundtrip ENTRÉE SORTIE  lit ENTRÉE et l'écrit dans SORTIE en RTF, comme le\n"
+        "                             programme écrit ses documents\n"
+        "  --help                   affiche cette aide et quitte\n"
+        "  --version                affiche la version et quitte\n"
+        "\n"
+        "Exemples :\n"
+        "  tavelorn-rtf dump resultat.rtf\n"
+        "  tavelorn-rtf roundtrip resultat.rtf relu.rtf\n"
+        "\n"
+        "Code de sortie :\n"
+        "  0  réussite\n"
+        "  1  le fichier ne peut être lu (RTF illisible compris) ou écrit : un message\n"
+        "     dit pourquoi\n"
+        "  2  les arguments sont incorrects\n");
+
+/// A command: its name, how many files it takes and what it does with the first one read.
+struct Command {
+    QLatin1StringView name;
+    qsizetype files;
+    void (*run)(RichDocument& document, const QStringList& files, QTextStream& out);
+};
+
+const Command commands[] = {
+    {QLatin1StringView("text"), 1,
+     [](RichDocument& document, const QStringList&, QTextStream& out) {
+         printText(document, out);
+     }},
+    {QLatin1StringView("dump"), 1,
+     [](RichDocument& document, const QStringList&, QTextStream& out) {
+         printDump(document, out);
+     }},
+    {QLatin1StringView("roundtrip"), 2,
+     [](RichDocument& document, const QStringList& files, QTextStream&) {
+         document.Lines().SaveToFile(files[1]);
+     }},
+};
+
+/// The command the arguments name, or why they name none.
+std::variant<const Command*, QString> commandOf(const QStringList& args) {
+    if (args.isEmpty())
+        return QStringLiteral("commande manquante");
+    const auto command = std::find_if(std::begin(commands), std::end(commands),
+                                      [&](const Command& c) { return c.name == args[0]; });
+    if (command == std::end(commands))
+        return QStringLiteral("commande inconnue « %1 »").arg(args[0]);
+    if (args.size() - 1 != command->files)
+        return QStringLiteral("nombre de fichiers incorrect pour « %1 »").arg(args[0]);
+    return command;
 }
 
 } // namespace
@@ -82,25 +139,20 @@ int main(int argc, char* argv[]) {
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     const QStringList args = app.arguments().mid(1);
-    if (const std::optional<QString> answer =
-            helpOrVersion(args, QStringLiteral("tavelorn-rtf"), usageText)) {
+    if (const std::optional<QString> answer = helpOrVersion(args, toolName, helpText)) {
         out << *answer;
         return 0;
     }
-    if (args.size() < 2)
-        return usage(err);
-    const QString& command = args[0];
+    const std::variant<const Command*, QString> command = commandOf(args);
+    if (const QString* wrong = std::get_if<QString>(&command)) {
+        err << usageError(toolName, synopsis, *wrong);
+        return 2;
+    }
+    const QStringList files = args.mid(1);
     RichDocument document;
     try {
-        document.Lines().LoadFromFile(args[1]);
-        if (command == QLatin1String("text") && args.size() == 2)
-            printText(document, out);
-        else if (command == QLatin1String("dump") && args.size() == 2)
-            printDump(document, out);
-        else if (command == QLatin1String("roundtrip") && args.size() == 3)
-            document.Lines().SaveToFile(args[2]);
-        else
-            return usage(err);
+        document.Lines().LoadFromFile(files[0]);
+        std::get<const Command*>(command)->run(document, files, out);
     } catch (const UserError& error) {
         err << error.message() << '\n';
         return 1;

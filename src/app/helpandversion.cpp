@@ -17,4 +17,9 @@ std::optional<QString> helpOrVersion(const QStringList& arguments, const QString
     return std::nullopt;
 }
 
+QString usageError(const QString& program, const QString& synopsis, const QString& reason) {
+    return QStringLiteral("%1 : %2\n%3Saisissez « %1 --help » pour plus d'informations.\n")
+        .arg(program, reason, synopsis);
+}
+
 } // namespace tavelorn

@@ -14,4 +14,8 @@ QString versionLine(const QString& program);
 std::optional<QString> helpOrVersion(const QStringList& arguments, const QString& program,
                                      const QString& usage);
 
+/// What a program prints on the error stream when its arguments are wrong: the reason, its
+/// synopsis (the "Usage :" lines of its help) and where to read the rest.
+QString usageError(const QString& program, const QString& synopsis, const QString& reason);
+
 } // namespace tavelorn
