@@ -148,10 +148,8 @@ void Composer::cleanBody() {
     RichDocument& body = ws.RTF_BODY;
     Supprimer_Texte_Balise_AVEC(body,
                                 ws.pairLists[QStringLiteral("LISTE_SUPPRIME_TEXTE_BALISE_AVEC")]);
-    Supprimer_Lignes_EXACTES(body, lines("MEMO_LIGNE_SUPPR"));
-    Supprimer_Lignes_DEBUT(body, lines("MEMO_LIGNE_SUPPR_DEBUT"));
-    Supprimer_Lignes_FIN(body, lines("MEMO_LIGNE_SUPPR_FIN"));
-    Supprimer_Lignes_CONTIENT(body, lines("MEMO_LIGNE_SUPPR_CONTIENT"));
+    deleteRuleLines(body, {lines("MEMO_LIGNE_SUPPR"), lines("MEMO_LIGNE_SUPPR_DEBUT"),
+                           lines("MEMO_LIGNE_SUPPR_FIN"), lines("MEMO_LIGNE_SUPPR_CONTIENT")});
     Remplacer_Texte_LISTE(body, ws.pairLists[QStringLiteral("LISTE_TEXTE_REMPLACE")]);
 }
 

@@ -7,6 +7,7 @@
 #include "textutils.h"
 
 #include <QHash>
+#include <QSet>
 #include <QTextBlock>
 #include <algorithm>
 #include <functional>
@@ -70,30 +71,111 @@ paragraphsAfterCut(const QString& text, const QString& passage,
     return after;
 }
 
-// Keeps the lines that no entry matches. `matches` gets the line as compared and an entry
-// as compared (both trimmed, or both as they are).
-void deleteLines(RichDocument& body, const QStringList& entries, Kept kept,
-                 const std::function<bool(const QString&, const QString&)>& matches) {
-    QStringList comparedEntries;
-    for (const QString& entry : entries)
-        comparedEntries << (kept == Kept::Trimmed ? TrimSpaces(entry) : entry);
-    QStringList keptLines;
-    std::vector<ParagraphAttributes> keptParagraphs;
-    const std::vector<ParagraphAttributes> paragraphs = paragraphsOf(body);
-    auto lines = body.Lines();
-    const int count = lines.Count();
-    for (int i = 0; i < count; ++i) {
-        const QString line = kept == Kept::Trimmed ? TrimSpaces(lines[i]) : lines[i];
-        const bool deleted =
-            std::any_of(comparedEntries.cbegin(), comparedEntries.cend(),
-                        [&](const QString& entry) { return matches(line, entry); });
-        if (!deleted) {
-            keptLines << line;
-            keptParagraphs.push_back(paragraphs[static_cast<std::size_t>(i)]);
-        }
+// The lines of the body with the look of each, as the deletions keep or drop them. The
+// deletions work on this copy and give the body its text once at the end: rebuilding the
+// document after each of them would cost a whole document each.
+class BodyLines {
+public:
+    explicit BodyLines(RichDocument& body)
+        : texts_(body.Lines().All())
+        , paragraphs_(paragraphsOf(body)) {
+        paragraphs_.resize(static_cast<std::size_t>(texts_.size()));
     }
-    lines.Assign(keptLines);
-    giveParagraphs(body, keptParagraphs);
+
+    void trim() {
+        for (QString& text : texts_)
+            text = TrimSpaces(text);
+    }
+
+    // Drops the lines that an entry matches: `matches` gets the line and the entry, trimmed
+    // when the lines are.
+    void deleteMatching(const QStringList& entries, Kept kept,
+                        const std::function<bool(const QString&, const QString&)>& matches) {
+        QStringList comparedEntries;
+        for (const QString& entry : entries)
+            comparedEntries << (kept == Kept::Trimmed ? TrimSpaces(entry) : entry);
+        keepUnless([&](const QString& line) {
+            return std::any_of(comparedEntries.cbegin(), comparedEntries.cend(),
+                               [&](const QString& entry) { return matches(line, entry); });
+        });
+    }
+
+    // Drops the lines equal to an entry, both trimmed: one look-up per line.
+    void deleteEqual(const QStringList& entries) {
+        QSet<QString> comparedEntries;
+        for (const QString& entry : entries)
+            comparedEntries.insert(TrimSpaces(entry));
+        keepUnless([&](const QString& line) { return comparedEntries.contains(line); });
+    }
+
+    // Drops the lines that contain an entry. Each entry is looked for once in the whole text
+    // rather than once in every line.
+    void deleteContaining(const QStringList& entries, const QString& text) {
+        std::vector<qsizetype> lineStarts;
+        lineStarts.reserve(static_cast<std::size_t>(texts_.size()));
+        qsizetype start = 0;
+        for (const QString& line : texts_) {
+            lineStarts.push_back(start);
+            start += line.size() + 1;
+        }
+        std::vector<bool> deleted(lineStarts.size(), false);
+        for (const QString& entry : entries) {
+            if (entry.isEmpty())
+                continue;
+            for (qsizetype found = text.indexOf(entry); found >= 0;) {
+                const auto line = static_cast<std::size_t>(
+                    std::upper_bound(lineStarts.cbegin(), lineStarts.cend(), found) -
+                    lineStarts.cbegin() - 1);
+                deleted[line] = true;
+                found =
+                    line + 1 < lineStarts.size() ? text.indexOf(entry, lineStarts[line + 1]) : -1;
+            }
+        }
+        std::size_t line = 0;
+        keepUnless([&](const QString&) { return deleted[line++]; });
+    }
+
+    // The text the body has once given these lines, one separator per break.
+    QString rawText() const {
+        return texts_.isEmpty()
+                   ? QString()
+                   : texts_.join(QChar::ParagraphSeparator) + QChar::ParagraphSeparator;
+    }
+
+    // Rebuilds the body as plain text from the lines, each line with its look.
+    void giveTo(RichDocument& body) const {
+        body.Lines().Assign(texts_);
+        giveParagraphs(body, paragraphs_);
+    }
+
+private:
+    void keepUnless(const std::function<bool(const QString&)>& deleted) {
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < texts_.size(); ++i) {
+            if (deleted(texts_[i]))
+                continue;
+            texts_[kept] = std::move(texts_[i]);
+            paragraphs_[static_cast<std::size_t>(kept)] = paragraphs_[static_cast<std::size_t>(i)];
+            ++kept;
+        }
+        texts_.resize(kept);
+        paragraphs_.resize(static_cast<std::size_t>(kept));
+    }
+
+    QStringList texts_;
+    std::vector<ParagraphAttributes> paragraphs_;
+};
+
+void deleteStarting(BodyLines& lines, const QStringList& entries) {
+    lines.deleteMatching(entries, Kept::Trimmed, [](const QString& line, const QString& entry) {
+        return !entry.isEmpty() && line.startsWith(entry, Qt::CaseSensitive);
+    });
+}
+
+void deleteEnding(BodyLines& lines, const QStringList& entries) {
+    lines.deleteMatching(entries, Kept::Trimmed, [](const QString& line, const QString& entry) {
+        return !entry.isEmpty() && line.endsWith(entry, Qt::CaseInsensitive);
+    });
 }
 
 } // namespace
@@ -102,67 +184,51 @@ void Supprimer_Texte_Balise_AVEC(RichDocument& body, const PairList& tags) {
     for (const PairRow& row : tags.rows) {
         QString text = body.Text();
         const QString passage = TextBetween(text, row.key(), tags.value(row.key()), true);
+        if (passage.isEmpty())
+            continue; // rebuilding the whole body for nothing would cost as much as a cut
         const std::vector<ParagraphAttributes> paragraphs =
             paragraphsAfterCut(text, passage, paragraphsOf(body));
-        if (!passage.isEmpty())
-            text.remove(passage, Qt::CaseSensitive);
+        text.remove(passage, Qt::CaseSensitive);
         body.SetText(text);
         giveParagraphs(body, paragraphs);
     }
 }
 
 void Supprimer_Lignes_EXACTES(RichDocument& body, const QStringList& entries) {
-    deleteLines(body, entries, Kept::Trimmed,
-                [](const QString& line, const QString& entry) { return line == entry; });
+    BodyLines lines(body);
+    lines.trim();
+    lines.deleteEqual(entries);
+    lines.giveTo(body);
 }
 
 void Supprimer_Lignes_DEBUT(RichDocument& body, const QStringList& entries) {
-    deleteLines(body, entries, Kept::Trimmed, [](const QString& line, const QString& entry) {
-        return !entry.isEmpty() && line.startsWith(entry, Qt::CaseSensitive);
-    });
+    BodyLines lines(body);
+    lines.trim();
+    deleteStarting(lines, entries);
+    lines.giveTo(body);
 }
 
 void Supprimer_Lignes_FIN(RichDocument& body, const QStringList& entries) {
-    deleteLines(body, entries, Kept::Trimmed, [](const QString& line, const QString& entry) {
-        return !entry.isEmpty() && line.endsWith(entry, Qt::CaseInsensitive);
-    });
+    BodyLines lines(body);
+    lines.trim();
+    deleteEnding(lines, entries);
+    lines.giveTo(body);
 }
 
 void Supprimer_Lignes_CONTIENT(RichDocument& body, const QStringList& entries) {
-    // Each entry is looked for once in the whole text rather than once in every line.
-    const QString& text = body.RawText();
-    const QStringList lines = body.Lines().All();
-    std::vector<qsizetype> lineStarts;
-    lineStarts.reserve(lines.size());
-    qsizetype start = 0;
-    for (const QString& line : lines) {
-        lineStarts.push_back(start);
-        start += line.size() + 1;
-    }
-    std::vector<bool> deleted(lines.size(), false);
-    for (const QString& entry : entries) {
-        if (entry.isEmpty())
-            continue;
-        for (qsizetype found = text.indexOf(entry); found >= 0;) {
-            const auto line = static_cast<std::size_t>(
-                std::upper_bound(lineStarts.cbegin(), lineStarts.cend(), found) -
-                lineStarts.cbegin() - 1);
-            deleted[line] = true;
-            found = line + 1 < lineStarts.size() ? text.indexOf(entry, lineStarts[line + 1]) : -1;
-        }
-    }
-    QStringList kept;
-    std::vector<ParagraphAttributes> keptParagraphs;
-    const std::vector<ParagraphAttributes> paragraphs = paragraphsOf(body);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const auto line = static_cast<std::size_t>(i);
-        if (!deleted[line]) {
-            kept << lines[i];
-            keptParagraphs.push_back(paragraphs[line]);
-        }
-    }
-    body.Lines().Assign(kept);
-    giveParagraphs(body, keptParagraphs);
+    BodyLines lines(body);
+    lines.deleteContaining(entries, body.RawText());
+    lines.giveTo(body);
+}
+
+void deleteRuleLines(RichDocument& body, const LineDeletionRules& rules) {
+    BodyLines lines(body);
+    lines.trim();
+    lines.deleteEqual(rules.exact);
+    deleteStarting(lines, rules.starts);
+    deleteEnding(lines, rules.ends);
+    lines.deleteContaining(rules.contains, lines.rawText());
+    lines.giveTo(body);
 }
 
 void Remplacer_Texte_LISTE(RichDocument& body, const PairList& replacements) {

@@ -7,6 +7,9 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <set>
+#include <vector>
 
 namespace tavelorn {
 
@@ -47,17 +50,16 @@ QString foldedForSearch(const QString& text) {
         QString(text).replace(QLatin1String("\r\n"), QString(QChar::ParagraphSeparator)));
 }
 
-// The first position, ignoring case, of each of the texts in the body (absent when it does
+// The first position of each of the texts, folded, in the folded body (absent when it does
 // not occur). One rolling-hash pass over the body per length of text, where looking for each
 // text from the start would take time with the number of texts times the body's length.
-QHash<QString, qsizetype> firstOccurrences(RichDocument& body, const QStringList& texts) {
+QHash<QString, qsizetype> firstOccurrences(const QString& document, const QStringList& texts) {
     QHash<qsizetype, QSet<QString>> byLength;
     for (const QString& text : texts) {
         const QString folded = foldedForSearch(text);
         if (!folded.isEmpty())
             byLength[folded.size()].insert(folded);
     }
-    const QString document = RichDocument::foldedForSearch(body.RawText());
     QHash<QString, qsizetype> first;
     constexpr quint64 base = 1'000'003;
     const auto hashOf = [](QStringView text) {
@@ -95,6 +97,72 @@ QHash<QString, qsizetype> firstOccurrences(RichDocument& body, const QStringList
         }
     }
     return first;
+}
+
+// The line breaks that wraps put into a text, counted at the positions of the text as it was
+// before: a break at `gap` lies before the character that was at `gap`.
+class InsertedBreaks {
+public:
+    explicit InsertedBreaks(qsizetype length)
+        : counts_(static_cast<std::size_t>(length) + 2, 0) {}
+
+    void add(qsizetype gap) {
+        gaps_.insert(gap);
+        for (auto i = static_cast<std::size_t>(gap) + 1; i < counts_.size(); i += i & (~i + 1))
+            ++counts_[i];
+    }
+
+    /// How many breaks lie before the character that was at `position`.
+    int before(qsizetype position) const {
+        int count = 0;
+        for (auto i = static_cast<std::size_t>(position) + 1; i > 0; i -= i & (~i + 1))
+            count += counts_[i];
+        return count;
+    }
+
+    /// Whether a break now splits the text that was at [start, start + length).
+    bool split(qsizetype start, qsizetype length) const {
+        const auto after = gaps_.upper_bound(start);
+        return after != gaps_.end() && *after < start + length;
+    }
+
+private:
+    std::vector<int> counts_; ///< a Fenwick tree: sums of breaks over ranges of gaps
+    std::set<qsizetype> gaps_;
+};
+
+bool holdsLineBreak(const QString& text) {
+    return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar::ParagraphSeparator);
+}
+
+// Styles each match's first occurrence as the text then is and wraps it in line breaks. A
+// wrap of a text without breaks only adds one before and one after it, so the occurrence is
+// the first one of the text as it was that no break has split since: it is found there, where
+// positions stay put, instead of searching the changed text from its start after every wrap.
+// The matches are wrapped in their order, as each wrap may style what an earlier one did.
+void wrapEachMatch(RichDocument& body, const QStringList& matches, const StyleRecord& style) {
+    const QString document = RichDocument::foldedForSearch(body.RawText());
+    // Where the search for each text goes on: an occurrence, once split, stays split.
+    QHash<QString, qsizetype> next = firstOccurrences(document, matches);
+    InsertedBreaks breaks(document.size());
+    for (const QString& match : matches) {
+        const auto found = next.find(foldedForSearch(match));
+        if (found == next.end())
+            continue;
+        const QString& needle = found.key();
+        qsizetype position = found.value();
+        while (position >= 0 && breaks.split(position, needle.size()))
+            position = document.indexOf(needle, position + 1);
+        found.value() = position;
+        if (position < 0)
+            continue;
+        body.SetSelStart(static_cast<int>(position) + breaks.before(position));
+        body.SetSelLength(static_cast<int>(needle.size()));
+        Appliquer_Style(body, style);
+        body.SetSelText(QStringLiteral("\r\n") + body.SelText() + QStringLiteral("\r\n"));
+        breaks.add(position);
+        breaks.add(position + needle.size());
+    }
 }
 
 enum class LineMatch { WholeWord, Anywhere };
@@ -189,8 +257,13 @@ QStringList DoRegEx(RichDocument& body,
 void DoRegEx_Texte(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style,
                    bool wrap) {
     const QStringList matches = pattern.allMatches(body.Text());
+    if (wrap && std::none_of(matches.cbegin(), matches.cend(), &holdsLineBreak)) {
+        wrapEachMatch(body, matches, style);
+        return;
+    }
     if (wrap) {
-        // Each wrap changes the text, so each match is looked for afresh.
+        // A match over several lines may meet the breaks of others: each match is looked for
+        // afresh in the changed text.
         for (const QString& match : matches) {
             const int position = body.FindText(match, 0, body.TextLength());
             if (position < 0)
@@ -203,7 +276,8 @@ void DoRegEx_Texte(RichDocument& body, const RegexPattern& pattern, const StyleR
         return;
     }
     // Styling leaves the text as it is: every first occurrence is found in one pass.
-    const QHash<QString, qsizetype> first = firstOccurrences(body, matches);
+    const QHash<QString, qsizetype> first =
+        firstOccurrences(RichDocument::foldedForSearch(body.RawText()), matches);
     for (const QString& match : matches) {
         const qsizetype position = first.value(foldedForSearch(match), -1);
         if (position < 0)

@@ -145,6 +145,57 @@ TEST(LineDeletions, KeptLinesKeepTheirParagraphsLook) {
     }
 }
 
+struct AllDeletionsCase {
+    const char* name;
+    LineDeletionRules rules;
+};
+
+// A body whose lines have spaces around, looks of their own and bold characters.
+void fillStyledBody(RichDocument& body) {
+    body.SetText("  Dr Martin \r\nValeur NORMAL\r\n x \r\nLorem ipsum\r\nfin\r\n\r\nsuite");
+    align(body, 0, Alignment::Right);
+    align(body, 2, Alignment::Center);
+    body.SetSelStart(body.Lines().Start(3));
+    body.Paragraph().SetNumbering(Numbering::Arabic);
+    body.SetSelStart(body.Lines().Start(4));
+    body.Paragraph().SetNumbering(Numbering::Bullet);
+    body.SetSelStart(body.Lines().Start(6));
+    body.SetSelLength(3);
+    body.SelAttributes().SetStyle(FontStyle::Bold, true);
+}
+
+TEST(LineDeletions, AllFourAtOnceGiveWhatTheyGiveOneAfterTheOther) {
+    const AllDeletionsCase cases[] = {
+        {"no entries", {}},
+        {"each kind deletes", {{"x"}, {"Dr"}, {"normal"}, {"Lorem"}}},
+        {"a later kind sees the trimmed lines", {{}, {"x"}, {"x"}, {" x"}}},
+        {"every line goes", {{"", "x", "fin", "suite"}, {"Dr", "Valeur", "Lorem"}, {}, {}}},
+        {"a content over two lines", {{}, {}, {}, {QString("fin") + QChar::ParagraphSeparator}}},
+    };
+    for (const AllDeletionsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RichDocument oneAfterTheOther;
+        fillStyledBody(oneAfterTheOther);
+        Supprimer_Lignes_EXACTES(oneAfterTheOther, c.rules.exact);
+        Supprimer_Lignes_DEBUT(oneAfterTheOther, c.rules.starts);
+        Supprimer_Lignes_FIN(oneAfterTheOther, c.rules.ends);
+        Supprimer_Lignes_CONTIENT(oneAfterTheOther, c.rules.contains);
+        RichDocument atOnce;
+        fillStyledBody(atOnce);
+        deleteRuleLines(atOnce, c.rules);
+        EXPECT_EQ(atOnce.Text(), oneAfterTheOther.Text());
+        EXPECT_EQ(atOnce.Rtf(), oneAfterTheOther.Rtf());
+    }
+}
+
+TEST(TaggedPassages, ARowWithoutPassageLeavesTheBodyAsItWas) {
+    RichDocument body;
+    fillStyledBody(body);
+    const QByteArray before = body.Rtf();
+    Supprimer_Texte_Balise_AVEC(body, PairList::fromLines({"<<=>>", "="}));
+    EXPECT_EQ(body.Rtf(), before);
+}
+
 TEST(TaggedPassages, EachLineKeepsTheLookOfTheLineItBeginsIn) {
     RichDocument body;
     body.SetText("x\r\na <<b\r\nc>> d\r\ny <<b\r\nc>>\r\nz");

@@ -106,6 +106,41 @@ TEST(RegexStyling, WholeTextRulesStyleTheFirstOccurrenceOfEachMatch) {
     EXPECT_EQ(styled(labels), (QStringList{"Glycémie :", "Urée :"}));
 }
 
+struct WrapCase {
+    const char* name;
+    const char* body;
+    const char* pattern;
+    const char* wrapped;
+};
+
+class WrappedMatches : public testing::TestWithParam<WrapCase> {};
+
+// Each match is wrapped where it first occurs once the matches before it are wrapped: a wrap
+// that splits an occurrence sends the next match with that text further on.
+TEST_P(WrappedMatches, WrapTheFirstOccurrenceOfTheTextAsItThenIs) {
+    const WrapCase& c = GetParam();
+    RichDocument body;
+    body.SetText(QString::fromUtf8(c.body));
+    DoRegEx_Texte(body, RegexPattern(QString::fromUtf8(c.pattern)), marker(), true);
+    EXPECT_EQ(body.Text(), QString::fromUtf8(c.wrapped));
+}
+
+const WrapCase wrapCases[] = {
+    {"a_match_inside_an_earlier_one_splits_it", "TT x T TT", "T+",
+     "\r\n\r\nT\r\nT\r\n x T \r\nTT\r\n"},
+    {"in_any_case", "ab AB", "AB", "\r\nab\r\n AB"},
+    {"a_match_over_two_lines", "x\r\ny x y", "x\\s+y", "\r\nx\r\ny\r\n \r\nx y\r\n"},
+    {"neighbours_share_no_character", "--- A ---- B ---", "-{3,}\\s[A-Z]\\s-{3,}",
+     "\r\n--- A ----\r\n B ---"},
+    {"a_break_between_two_characters_of_a_later_match", "aXa aX Xa", "aX|Xa",
+     "\r\n\r\naX\r\n\r\na aX \r\nXa\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(RegexStyling, WrappedMatches, testing::ValuesIn(wrapCases),
+                         [](const testing::TestParamInfo<WrapCase>& wrapCase) {
+                             return std::string(wrapCase.param.name);
+                         });
+
 TEST(RegexStyling, PathologicalLinesAreBulleted) {
     RichDocument body;
     body.SetText("Normal 3\r\nCréatinine   *1,45 *  mg/l");
