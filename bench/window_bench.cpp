@@ -56,7 +56,9 @@ private:
 /// A shell that opens and starts nothing.
 class NoShell : public Shell {
 public:
-    bool open(const QString&) override { return false; }
+    bool open(const QUrl&) override { return false; }
+    qsizetype longestLink() const override { return 131071; }
+    bool openText(const QString&) override { return false; }
     bool start(const QString&, const QStringList&) override { return false; }
     bool moveToTrash(const QString&) override { return false; }
     bool isInstalled(const QString&) const override { return false; }
