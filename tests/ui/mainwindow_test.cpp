@@ -649,6 +649,26 @@ TEST_F(MainWindowTest, TheOutputButtonsPrintAndTheirOtherMouseButtonsDesignatePr
               QStringLiteral("Laser est maintenant la nouvelle imprimante \"PDF\" !"));
 }
 
+TEST_F(MainWindowTest, AClickOnAPrinterRemovedSinceSaysSoAndTheListShowsTheCurrentOne) {
+    printers.printers = {QStringLiteral("Laser"), QStringLiteral("PDF")};
+    start();
+    printers.printers.removeAll(QStringLiteral("Laser"));
+    QListWidget* list = window->previewPage().ListBox_PRINTERS;
+    ASSERT_EQ(list->count(), 2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("L'imprimante \"Laser\" n'est plus installée sur ce poste."));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(list->count(), 1);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("PDF"));
+    EXPECT_EQ(printers.current, QStringLiteral("PDF"));
+    window->tick();
+    EXPECT_EQ(window->statusPanel(1)->text(), QStringLiteral("PDF"));
+}
+
 TEST_F(MainWindowTest, TheRecipientListShowsItsChangesAndADoubleClickSendsToTheEntry) {
     start();
     QListWidget* list = window->previewPage().ListBox_EMAIL;
