@@ -80,7 +80,8 @@ ClipboardContent fromMimeData(const QMimeData* data) {
 }
 
 QtClipboard::QtClipboard()
-    : access_(focusBound()) {
+    : access_(focusBound())
+    , released_(access_.isAvailable()) {
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, &changes_,
                      [this](QClipboard::Mode mode) {
                          if (mode != QClipboard::Clipboard)
@@ -91,6 +92,9 @@ QtClipboard::QtClipboard()
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &changes_,
                      [this](const QWindow* window) { access_.focusChanged(window != nullptr); });
     access_.focusChanged(QGuiApplication::focusWindow() != nullptr);
+    // Reads wait for the clipboard too, released just before what waited for it: the start,
+    // which composes the result it reads, reads it before the timer can.
+    whenAvailable([this] { released_ = true; });
     if (focusBound())
         userInput_ = std::make_unique<UserInput>([this] {
             if (access_.userActed())
@@ -101,6 +105,8 @@ QtClipboard::QtClipboard()
 QtClipboard::~QtClipboard() = default;
 
 ClipboardContent QtClipboard::read() const {
+    if (!released_)
+        return {};
     return fromMimeData(QGuiApplication::clipboard()->mimeData());
 }
 
@@ -141,12 +147,12 @@ void QtClipboard::whenHandedOver(std::function<void()> then) {
 }
 
 void QtClipboard::whenAvailable(std::function<void()> then) {
-    if (access_.isAvailable()) {
+    if (released_) {
         then();
         return;
     }
     // Released while the compositor's events are being handled: what waited (a box, a copy)
-    // runs after them.
+    // runs after them, in order.
     access_.whenAvailable(
         [this, then = std::move(then)] { QTimer::singleShot(0, &changes_, then); });
 }

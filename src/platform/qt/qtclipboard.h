@@ -30,6 +30,7 @@ private:
     QObject changes_; ///< where the changes are counted: the counting ends with this object
     quint64 revision_ = 0;
     ClipboardAccess access_;
+    bool released_; ///< the clipboard may be read: what waited for it runs next
     ClipboardContent written_;
     std::unique_ptr<QObject> userInput_; ///< where a copy needs an input of the user
     QMetaObject::Connection handOver_;
