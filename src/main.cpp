@@ -1,6 +1,7 @@
 #include "app/helpandversion.h"
 #include "app/workspace.h"
 #include "config/filelocations.h"
+#include "platform/qt/displayplatform.h"
 #include "platform/qt/documentfonts.h"
 #include "platform/qt/qtclipboard.h"
 #include "platform/qt/qtdialogs.h"
@@ -37,7 +38,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    const std::optional<QByteArray> platform =
+        tavelorn::preferredDisplayPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"));
+    if (platform)
+        qputenv("QT_QPA_PLATFORM", *platform);
     QApplication app(argc, argv);
+    // Asked of Qt alone: the programs the window starts (mail, word processor) choose their own.
+    if (platform)
+        qunsetenv("QT_QPA_PLATFORM");
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The caption of message boxes; the window's own caption stays exactly its title.
     QApplication::setApplicationName(QStringLiteral("Tavelorn"));

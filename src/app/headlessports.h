@@ -49,6 +49,7 @@ public:
     quint64 revision() const override { return 0; }
     void write(const QByteArray&, const QString&) override {}
     void whenHandedOver(std::function<void()> then) override { then(); }
+    void whenAvailable(std::function<void()> then) override { then(); }
 };
 
 } // namespace tavelorn

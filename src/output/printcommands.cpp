@@ -90,8 +90,15 @@ void PrintCommands::showSetupDialog() {
 
 void PrintCommands::selectListedPrinter() {
     const QString listed = workspace_.printers.selectedName();
-    if (!listed.isEmpty())
-        SelectPrinterByName(listed);
+    if (listed.isEmpty() || printers_.select(listed))
+        return;
+    // Removed since the list was filled: the list shows the installed printers again, the
+    // current one selected, as the status bar names it.
+    PrinterSettings& settings = workspace_.printers;
+    settings.names = printers_.names();
+    settings.selected = static_cast<int>(settings.names.indexOf(printers_.currentName()));
+    throw UserError(
+        QString::fromUtf16(u"L'imprimante \"%1\" n'est plus installée sur ce poste.").arg(listed));
 }
 
 void PrintCommands::designateDefaultPrinter() {

@@ -38,7 +38,8 @@ public:
     /// The printer set-up dialog: the printer chosen there becomes current.
     void showSetupDialog();
     /// A click in the printer list (or the recipient list): its selected printer becomes
-    /// current; nothing when none is selected.
+    /// current; nothing when none is selected. A printer removed since the list was filled is
+    /// reported, and the list shows the installed printers with the current one selected.
     void selectListedPrinter();
     /// A right click on the print button: the listed printer becomes the one to return to
     /// after a PDF or secure-messaging print, once confirmed.

@@ -35,6 +35,7 @@
 #include <QSet>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTimer>
 
 namespace tavelorn {
 
@@ -160,16 +161,21 @@ void CommandWiring::connectPrinting() {
                                  printing.designateDefaultPrinter();
                          });
                      });
+    // A printer removed meanwhile changes the list: it is shown again once the list is done
+    // with the click.
+    const auto selectListed = [this, &printing] {
+        parts_.run([&printing] { printing.selectListedPrinter(); });
+        QTimer::singleShot(0, &parts_.window, [this] { display_.showPrinters(); });
+    };
     QObject::connect(parts_.preview.ListBox_PRINTERS, &QListWidget::currentRowChanged,
-                     &parts_.window, [this, &printing](int row) {
+                     &parts_.window, [this, selectListed](int row) {
                          if (display_.isShowing() || row < 0)
                              return;
                          parts_.workspace.printers.selected = row;
-                         parts_.run([&printing] { printing.selectListedPrinter(); });
+                         selectListed();
                      });
-    QObject::connect(
-        parts_.preview.ListBox_EMAIL, &QListWidget::itemClicked, &parts_.window,
-        [this, &printing] { parts_.run([&printing] { printing.selectListedPrinter(); }); });
+    QObject::connect(parts_.preview.ListBox_EMAIL, &QListWidget::itemClicked, &parts_.window,
+                     selectListed);
 }
 
 void CommandWiring::connectCapture() {

@@ -7,6 +7,7 @@
 #include "editpage.h"
 #include "output/copycommands.h"
 #include "pipeline/usererror.h"
+#include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "viewoptions.h"
 #include "workspacedisplay.h"
@@ -33,12 +34,19 @@ WindowLifecycle::WindowLifecycle(const WindowParts& parts, WorkspaceDisplay& dis
     , argument_(std::move(argument)) {}
 
 void WindowLifecycle::start() {
+    // What reads or writes the clipboard waits until the program may (a Wayland client once its
+    // window has the keyboard focus), so that the result is composed as it arrives and the
+    // automatic copy is not refused.
+    Clipboard& clipboard = parts_.ports.clipboard;
     if (parts_.workspace.switches[QStringLiteral("chk_ModeAutoCopy")].checked)
-        parts_.run([this] { parts_.copy.DoAutoCOPY(argument_); });
+        clipboard.whenAvailable(
+            [this] { parts_.run([this] { parts_.copy.DoAutoCOPY(argument_); }); });
     viewOptions_.applyAll();
     display_.showPrinters();
-    parts_.run([this] { parts_.composer.start(argument_); });
-    display_.showWorkspace();
+    clipboard.whenAvailable([this] {
+        parts_.run([this] { parts_.composer.start(argument_); });
+        display_.showWorkspace();
+    });
 }
 
 bool WindowLifecycle::close() {

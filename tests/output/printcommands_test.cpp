@@ -160,6 +160,17 @@ TEST_F(PrintCommandsTest, TheListedPrinterBecomesCurrentWhenOneIsSelected) {
     EXPECT_EQ(printers.current, "APICRYPT");
 }
 
+TEST_F(PrintCommandsTest, AListedPrinterRemovedSinceIsReportedAndTheListShowsTheCurrentOne) {
+    workspace.printers.names = printers.printers;
+    printers.printers.removeAll("PDF");
+    workspace.printers.selected = 1; // "PDF", as the list was filled
+    expectUserError([this] { commands().selectListedPrinter(); },
+                    "L'imprimante \"PDF\" n'est plus installée sur ce poste.");
+    EXPECT_EQ(printers.current, "Laser");
+    EXPECT_EQ(workspace.printers.names, printers.printers);
+    EXPECT_EQ(workspace.printers.selectedName(), "Laser");
+}
+
 TEST_F(PrintCommandsTest, ARightClickOnThePrintButtonMakesTheListedPrinterTheDefaultOnceConfirmed) {
     workspace.printers.names = printers.printers;
     workspace.printers.defaultPrinterName = "Laser";

@@ -99,6 +99,30 @@ protected:
 
     QString currentPage() const { return window->pages().currentWidget()->objectName(); }
 
+    /// Turns the automatic copy on from its item, and closes the window.
+    void chooseTheAutomaticCopy() {
+        start();
+        dialogs.answers = {Answer::Yes};
+        action("chk_ModeAutoCopy")->trigger();
+        EXPECT_TRUE(action("chk_ModeAutoCopy")->isChecked());
+        closeWindow();
+        dialogs.messages.clear();
+        clipboard.writes = 0;
+    }
+
+    /// The composed result went back to the clipboard once, said so, and the window went.
+    void expectTheAutomaticCopy() {
+        EXPECT_EQ(clipboard.writes, 1);
+        EXPECT_TRUE(clipboard.content.plainText.contains(QStringLiteral("EXEMPLE Jeanne")))
+            << clipboard.content.plainText.toStdString();
+        EXPECT_TRUE(clipboard.content.plainText.contains(QStringLiteral("Cellularité")));
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Dans le presse-papier"));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(clipboard.handOver);
+    }
+
     TempFolder folder;
     FakeClipboard clipboard;
     FakeDialogs dialogs;
@@ -625,6 +649,26 @@ TEST_F(MainWindowTest, TheOutputButtonsPrintAndTheirOtherMouseButtonsDesignatePr
               QStringLiteral("Laser est maintenant la nouvelle imprimante \"PDF\" !"));
 }
 
+TEST_F(MainWindowTest, AClickOnAPrinterRemovedSinceSaysSoAndTheListShowsTheCurrentOne) {
+    printers.printers = {QStringLiteral("Laser"), QStringLiteral("PDF")};
+    start();
+    printers.printers.removeAll(QStringLiteral("Laser"));
+    QListWidget* list = window->previewPage().ListBox_PRINTERS;
+    ASSERT_EQ(list->count(), 2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text,
+              QStringLiteral("L'imprimante \"Laser\" n'est plus installée sur ce poste."));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(list->count(), 1);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->text(), QStringLiteral("PDF"));
+    EXPECT_EQ(printers.current, QStringLiteral("PDF"));
+    window->tick();
+    EXPECT_EQ(window->statusPanel(1)->text(), QStringLiteral("PDF"));
+}
+
 TEST_F(MainWindowTest, TheRecipientListShowsItsChangesAndADoubleClickSendsToTheEntry) {
     start();
     QListWidget* list = window->previewPage().ListBox_EMAIL;
@@ -671,20 +715,33 @@ TEST_F(MainWindowTest, AfterACopyTheUserMayStayWhenTheConfigurationCannotBeSaved
 }
 
 TEST_F(MainWindowTest, TheAutomaticCopyChosenFromItsItemCopiesAtTheNextStartAndCloses) {
-    start();
-    dialogs.answers = {Answer::Yes};
-    action("chk_ModeAutoCopy")->trigger();
-    EXPECT_TRUE(action("chk_ModeAutoCopy")->isChecked());
-    closeWindow();
-    dialogs.messages.clear();
+    chooseTheAutomaticCopy();
     show(argument);
-    EXPECT_TRUE(clipboard.content.plainText.contains(QStringLiteral("EXEMPLE Jeanne")))
-        << clipboard.content.plainText.toStdString();
-    ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Dans le presse-papier"));
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(clipboard.handOver);
+    expectTheAutomaticCopy();
+}
+
+TEST_F(MainWindowTest, WhereTheClipboardComesWithTheFocusTheResultIsComposedAsItArrives) {
+    clipboard.available = false; // a Wayland client before its window has the keyboard focus
+    start();
+    window->tick();
+    EXPECT_TRUE(workspace->RTF_BODY.Text().isEmpty());
+    EXPECT_TRUE(workspace->RTF.Text().isEmpty());
+    clipboard.becomeAvailable();
+    const QString text = workspace->RTF.Text();
+    EXPECT_TRUE(text.contains(QStringLiteral("EXEMPLE Jeanne"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Cellularité"))) << text.toStdString();
+    EXPECT_EQ(window->editPage().Combo_TITRE->currentText(), QStringLiteral("FROTTIS"));
+    EXPECT_EQ(currentPage(), QStringLiteral("tab_Apercu"));
+}
+
+TEST_F(MainWindowTest, TheAutomaticCopyWaitsForTheClipboardAndCopiesTheResultThatArrives) {
+    chooseTheAutomaticCopy();
+    clipboard.available = false;
+    show(argument);
+    EXPECT_EQ(clipboard.writes, 0);
+    EXPECT_TRUE(dialogs.messages.empty());
+    clipboard.becomeAvailable();
+    expectTheAutomaticCopy();
 }
 
 TEST_F(MainWindowTest, TheSaveButtonsSaveTheFinalDocumentOrTheHeaderAndTheBody) {

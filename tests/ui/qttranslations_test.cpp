@@ -1,6 +1,7 @@
 #include "platform/qt/qttranslations.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -9,10 +10,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -106,6 +110,77 @@ TEST(QtTranslations, QtsOwnDialogsReadFrench) {
         EXPECT_TRUE(texts.contains(QString::fromUtf8(c.caption))) << texts.join(u'|').toStdString();
         EXPECT_TRUE(texts.contains(QStringLiteral("Annuler"))) << texts.join(u'|').toStdString();
     }
+}
+
+/// The printer's properties as the print dialog's "Propriétés" opens them: the dialog's title,
+/// its tabs and its captions.
+QStringList printerPropertiesTexts() {
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    auto* properties = dialog.findChild<QPushButton*>(QStringLiteral("properties"));
+    if (!properties)
+        return {};
+    QStringList texts;
+    // The properties are a modal dialog of their own: they are read while they are open.
+    QTimer::singleShot(0, [&texts] {
+        QWidget* opened = QApplication::activeModalWidget();
+        if (!opened)
+            return;
+        texts << opened->windowTitle();
+        for (const QTabWidget* tabs : opened->findChildren<QTabWidget*>()) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        }
+        texts << captions(*opened);
+        opened->close();
+    });
+    properties->click();
+    return texts;
+}
+
+TEST(QtTranslations, ThePrintersPropertiesReadFrenchWhereQtsCatalogueLacksThem) {
+    const QtTranslations translations(QLocale(QLocale::French, QLocale::France));
+    const QStringList texts = printerPropertiesTexts();
+    ASSERT_FALSE(texts.isEmpty()) << "the print dialog's \"Propriétés\" opened nothing";
+    EXPECT_EQ(texts.first(), QStringLiteral("Propriétés de l'imprimante"));
+    for (const char* text : {"Avancé", "Des options sont incompatibles. Veuillez les corriger."})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << texts.join(u'|').toStdString();
+    for (const char* english : {"Printer Properties", "Advanced"})
+        EXPECT_FALSE(texts.contains(QLatin1String(english))) << english;
+}
+
+TEST(QtTranslations, ThePrintDialogsWarningsAndHintsReadFrench) {
+    struct Case {
+        const char* context;
+        const char* source;
+        const char* french;
+    };
+    const Case cases[] = {
+        {"QPrintPropertiesDialog", "Advanced Option Conflicts",
+         "Conflit dans les options avancées"},
+        {"QPrintPropertiesDialog",
+         "There are conflicts in page setup options. Do you want to fix them?",
+         "Des options de la mise en page sont incompatibles. Voulez-vous les corriger ?"},
+        {"QPrintDialog", "Duplex Settings Conflicts", "Conflit dans l'impression recto verso"},
+    };
+    const QtTranslations translations(QLocale(QLocale::French, QLocale::France));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.french));
+    }
+    QPrinter printer;
+    const QPrintDialog dialog(&printer);
+    const auto* pages = dialog.findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
+    ASSERT_NE(pages, nullptr);
+    EXPECT_TRUE(pages->toolTip().startsWith(QStringLiteral("Indiquez des pages")))
+        << pages->toolTip().toStdString();
+}
+
+TEST(QtTranslations, OurFrenchIsNotForAnotherLanguage) {
+    const QtTranslations translations(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QStringList texts = printerPropertiesTexts();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.first(), QStringLiteral("Printer Properties"));
 }
 
 } // namespace

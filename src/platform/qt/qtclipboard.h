@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/clipboard.h"
+#include "platform/qt/clipboardaccess.h"
 
 #include <QMetaObject>
 #include <QObject>
+#include <memory>
 
 class QMimeData;
 
@@ -14,15 +16,23 @@ namespace tavelorn {
 class QtClipboard : public Clipboard {
 public:
     QtClipboard();
+    ~QtClipboard() override;
 
     ClipboardContent read() const override;
     quint64 revision() const override { return revision_; }
     void write(const QByteArray& rtf, const QString& plainText) override;
     void whenHandedOver(std::function<void()> then) override;
+    void whenAvailable(std::function<void()> then) override;
 
 private:
+    void offer();
+
     QObject changes_; ///< where the changes are counted: the counting ends with this object
     quint64 revision_ = 0;
+    ClipboardAccess access_;
+    bool released_; ///< the clipboard may be read: what waited for it runs next
+    ClipboardContent written_;
+    std::unique_ptr<QObject> userInput_; ///< where a copy needs an input of the user
     QMetaObject::Connection handOver_;
 };
 
