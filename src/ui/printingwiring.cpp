@@ -66,6 +66,7 @@ void wirePrinting(const CommandActions& actions, PrintCommands& printing,
                          workspace.printers.selected = row;
                          selectListed();
                      });
+    // A recipient's click too makes the listed printer current: what the panel shows prints.
     QObject::connect(preview.ListBox_EMAIL, &QListWidget::itemClicked, printers, selectListed);
 }
 
