@@ -184,6 +184,7 @@ void Composer::DoRegEx() {
 void Composer::DoCompoze_FinalRTF() {
     Workspace& ws = workspace_;
     RichDocument& document = ws.RTF;
+    // A preview off screen (window hidden) cannot take the focus: nothing is completed unseen.
     if (!view_.focus(document))
         return;
     const QDateTime now = clock_.now();

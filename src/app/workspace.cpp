@@ -192,6 +192,7 @@ Workspace::Workspace() {
     pairLists = {
         {QStringLiteral("LISTE_TITRES_SiTexte"), {}},
         {QStringLiteral("LISTE_SUPPRIME_TEXTE_BALISE_AVEC"), pairs({u"="})},
+        // Captured, edited and stored, never applied: no rule yet says where kept tags go.
         {QStringLiteral("LISTE_SUPPRIME_TEXTE_BALISE_SANS"), pairs({u"="})},
         {QStringLiteral("LISTE_TEXTE_REMPLACE"), pairs({u"****FIN****= ^"})},
         {QStringLiteral("LISTE_LIAISONS"), pairs({u"Endo=col"})},

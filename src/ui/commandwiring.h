@@ -1,42 +1,39 @@
 #pragma once
 
-#include "windowparts.h"
-
-#include <QTimer>
+class QWidget;
 
 namespace tavelorn {
 
+class Clock;
+class CommandActions;
+class CommandRunner;
+class Composer;
+class Configuration;
+class PageControl;
+class Printers;
 class WindowLifecycle;
+class Workspace;
 class WorkspaceDisplay;
 
-/// Connects the window's commands, options and controls to the objects that do the work.
-class CommandWiring {
-public:
-    CommandWiring(const WindowParts& parts, WorkspaceDisplay& display, WindowLifecycle& lifecycle);
+/// "Mise en forme" and the pages: composing shows the new title; choosing the preview by hand
+/// composes too, "Edition" only shows its page.
+void wireComposition(const CommandActions& actions, Composer& composer, PageControl& pages,
+                     const QWidget* previewPage, QWidget* editPage, WorkspaceDisplay& display,
+                     const CommandRunner& runner);
 
-private:
-    void onCommand(const char* key, std::function<void()> command);
-    void connectCommands();
-    void connectPrinting();
-    void connectCapture();
-    void connectHelp();
-    /// A capture command, after which the window shows the rule lists and the title again.
-    void onCaptured(const char* key, std::function<void()> command);
-    void connectTextCommands();
-    void connectProcessingOptions();
-    void connectEditing();
-    /// A formatting command, after which the toolbar shows the selection's new look.
-    void onFormatting(const char* key, std::function<void()> command);
-    void connectEditingControls();
-    void connectWorkspaceControls();
-    void compose();
-    void refreshToolbar();
-    void updateOutputButtons();
+/// Restoring and saving the configuration.
+void wireConfiguration(const CommandActions& actions, Configuration& configuration,
+                       Printers& printers, WindowLifecycle& lifecycle, WorkspaceDisplay& display,
+                       const CommandRunner& runner);
 
-    const WindowParts& parts_;
-    WorkspaceDisplay& display_;
-    WindowLifecycle& lifecycle_;
-    QTimer toolbarRefresh_;
-};
+/// The clipboard and undo commands of the focused text control, and the menus holding them.
+void wireTextCommands(const CommandActions& actions, const CommandRunner& runner);
+
+/// The options of the "Outils" menu that the composition reads.
+void wireProcessingOptions(const CommandActions& actions, Workspace& workspace);
+
+/// "Ordonner" on the list that has the focus.
+void wireListSorting(const CommandActions& actions, Workspace& workspace, const Clock& clock,
+                     WorkspaceDisplay& display, const CommandRunner& runner);
 
 } // namespace tavelorn

@@ -1,14 +1,22 @@
 #include "mainwindow.h"
 
 #include "app/workspace.h"
+#include "capturewiring.h"
 #include "commandwiring.h"
 #include "configurationpage.h"
+#include "copywiring.h"
 #include "documenteditor.h"
+#include "documentfileswiring.h"
+#include "editingwiring.h"
 #include "editpage.h"
 #include "formattoolbar.h"
+#include "helpwiring.h"
+#include "mailwiring.h"
 #include "pagecontrol.h"
+#include "platform/clipboard.h"
 #include "platform/printers.h"
 #include "previewpage.h"
+#include "printingwiring.h"
 #include "viewoptions.h"
 #include "windowlifecycle.h"
 #include "workspacedisplay.h"
@@ -52,7 +60,9 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
     : QMainWindow(parent)
     , workspace_(workspace)
     , ports_(ports)
-    , configuration_(workspace, std::move(locations), ports.dialogs, ports.clock) {
+    , runner_(ports.dialogs)
+    , configuration_(workspace, std::move(locations), ports.dialogs, ports.clock)
+    , argument_(std::move(argument)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavelorn 1.19.4 ***{:- 2019"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -99,19 +109,18 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
 
     messageDrop_ = std::make_unique<MessageDrop>(*mail_, ports_.dialogs);
 
-    parts_ = std::make_unique<WindowParts>(
-        WindowParts{*this, workspace_, ports_, configuration_, actions_, *PageControl1_,
-                    *previewPage_, *editPage_, *configurationPage_, *composer_, *editing_,
-                    *printing_, *designatedPrinters_, *capture_, *help_, *mail_, *copy_, *files_});
-    display_ = std::make_unique<WorkspaceDisplay>(*parts_);
-    viewOptions_ = std::make_unique<ViewOptions>(*parts_);
-    lifecycle_ =
-        std::make_unique<WindowLifecycle>(*parts_, *display_, *viewOptions_, std::move(argument));
-    wiring_ = std::make_unique<CommandWiring>(*parts_, *display_, *lifecycle_);
+    display_ = std::make_unique<WorkspaceDisplay>(*this, workspace_, actions_, *editPage_,
+                                                  *previewPage_, *configurationPage_);
+    viewOptions_ =
+        std::make_unique<ViewOptions>(*this, workspace_, configuration_, actions_, *editPage_,
+                                      *previewPage_, *configurationPage_, runner_);
+    lifecycle_ = std::make_unique<WindowLifecycle>(*this, workspace_, configuration_, *editPage_,
+                                                   ports_.dialogs);
+    wireCommands();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         workspace_.workArea = screen->availableGeometry().size();
-    parts_->run([this] { configuration_.INI_GET(ports_.printers); });
+    runner_.run([this] { configuration_.INI_GET(ports_.printers); });
     display_->showWorkspace();
     display_->showStoredPages();
     lifecycle_->restoreGeometry();
@@ -123,6 +132,24 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+}
+
+void MainWindow::wireCommands() {
+    wireComposition(actions_, *composer_, *PageControl1_, previewPage_, editPage_, *display_,
+                    runner_);
+    wirePrinting(actions_, *printing_, *designatedPrinters_, workspace_, *previewPage_, *display_,
+                 runner_);
+    wireCapture(actions_, *capture_, *display_, runner_);
+    wireListSorting(actions_, workspace_, ports_.clock, *display_, runner_);
+    wireHelp(actions_, *help_, *display_, runner_);
+    runner_.onCommand(actions_, "quit", [this] { close(); });
+    wireConfiguration(actions_, configuration_, ports_.printers, *lifecycle_, *display_, runner_);
+    wireMail(actions_, *mail_, *previewPage_->ListBox_EMAIL, workspace_, *display_, runner_);
+    wireCopy(actions_, *copy_, *display_, runner_);
+    wireDocumentFiles(actions_, *files_, runner_);
+    wireTextCommands(actions_, runner_);
+    wireProcessingOptions(actions_, workspace_);
+    wireEditing(actions_, *editing_, workspace_, *editPage_, *display_, runner_);
 }
 
 void MainWindow::buildPages() {
@@ -164,12 +191,27 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        lifecycle_->start();
+        start();
     }
 }
 
+void MainWindow::start() {
+    // What reads or writes the clipboard waits until the program may (a Wayland client once its
+    // window has the keyboard focus), so that the result is composed as it arrives and the
+    // automatic copy is not refused.
+    Clipboard& clipboard = ports_.clipboard;
+    if (workspace_.switches[QStringLiteral("chk_ModeAutoCopy")].checked)
+        clipboard.whenAvailable([this] { runner_.run([this] { copy_->DoAutoCOPY(argument_); }); });
+    viewOptions_->applyAll();
+    display_->showPrinters();
+    clipboard.whenAvailable([this] {
+        runner_.run([this] { composer_->start(argument_); });
+        display_->showWorkspace();
+    });
+}
+
 void MainWindow::tick() {
-    parts_->run([this] {
+    runner_.run([this] {
         const TimerStatus status = composer_->tick(ports_.printers);
         statusPanel(1)->setText(status.printerName);
         statusPanel(3)->setText(status.clipboard);
@@ -183,7 +225,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editPage_->Combo_TITRE && event->type() == QEvent::FocusOut &&
         leavesTheWindowsControl(static_cast<QFocusEvent&>(*event))) {
         // Leaving the title box keeps its title among the known ones.
-        parts_->run([this] {
+        runner_.run([this] {
             if (composer_->AddTitleToList(QString(), true))
                 display_->showTitle();
         });
@@ -220,7 +262,7 @@ bool MainWindow::handleKey(QKeyEvent& event) {
     if (event.type() != QEvent::KeyPress)
         return false;
     if (key == Qt::Key_Escape && event.modifiers() == Qt::NoModifier) {
-        parts_->run([this] { composer_->escape(); });
+        runner_.run([this] { composer_->escape(); });
         return true;
     }
     if (QAction* action = keys_->find(KeyLookup::keyOf(event), QApplication::focusWidget())) {
@@ -249,7 +291,7 @@ bool MainWindow::handleDrop(QEvent& event) {
     drop.acceptProposedAction();
     if (type == QEvent::Drop) {
         const QUrl dropped = drop.mimeData()->urls().constFirst();
-        parts_->run([this, dropped] {
+        runner_.run([this, dropped] {
             if (dropped.isLocalFile())
                 messageDrop_->receiveFile(dropped.toLocalFile());
             else

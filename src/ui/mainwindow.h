@@ -3,6 +3,7 @@
 #include "actions.h"
 #include "app/composer.h"
 #include "app/configuration.h"
+#include "commandrunner.h"
 #include "editingcommands.h"
 #include "helpcommands.h"
 #include "keylookup.h"
@@ -14,7 +15,6 @@
 #include "output/printcommands.h"
 #include "rulecapture.h"
 #include "windowmenus.h"
-#include "windowparts.h"
 #include "windowview.h"
 
 #include <QMainWindow>
@@ -25,14 +25,27 @@ class QLabel;
 
 namespace tavelorn {
 
-class CommandWiring;
+class Clipboard;
+class Clock;
 class ConfigurationPage;
+class Dialogs;
 class EditPage;
 class PageControl;
 class PreviewPage;
+class Printers;
+class Shell;
 class ViewOptions;
 class WindowLifecycle;
 class WorkspaceDisplay;
+
+/// What the window asks of the desktop.
+struct DesktopPorts {
+    Clipboard& clipboard;
+    Dialogs& dialogs;
+    Printers& printers;
+    Shell& shell;
+    const Clock& clock;
+};
 
 /// The main window: shows the Workspace on its three pages and routes the user's commands to
 /// the objects that run them.
@@ -63,6 +76,11 @@ protected:
 private:
     void buildPages();
     void buildStatusBar();
+    /// Routes every command and control to the object that does the work.
+    void wireCommands();
+    /// Once first shown: view options, printers, the clipboard read and the command line, in
+    /// that order.
+    void start();
     bool handleKey(QKeyEvent& event);
     /// Files dropped anywhere on the window, editors included, are messages to take a
     /// recipient from; other drops stay the controls' own.
@@ -70,6 +88,7 @@ private:
 
     Workspace& workspace_;
     DesktopPorts ports_;
+    CommandRunner runner_;
     Configuration configuration_;
     CommandActions actions_;
     ContextMenus menus_;
@@ -90,11 +109,10 @@ private:
     std::unique_ptr<CopyCommands> copy_;
     std::unique_ptr<DocumentFiles> files_;
     std::unique_ptr<KeyLookup> keys_;
-    std::unique_ptr<WindowParts> parts_;
     std::unique_ptr<WorkspaceDisplay> display_;
     std::unique_ptr<ViewOptions> viewOptions_;
     std::unique_ptr<WindowLifecycle> lifecycle_;
-    std::unique_ptr<CommandWiring> wiring_;
+    QString argument_;
     QTimer timer_;
     bool shown_ = false;
 };

@@ -100,6 +100,16 @@ PreviewPage::PreviewPage(Workspace& workspace, const CommandActions& actions,
 
     panel_btn = buildCommandPanel(actions, menus);
     layout->addWidget(panel_btn);
+
+    for (QTextDocument* document : {&workspace.RTF_BODY.document(), &workspace.RTF.document()})
+        connect(document, &QTextDocument::contentsChanged, this,
+                [this, &workspace] { enableOutputButtons(workspace); });
+}
+
+void PreviewPage::enableOutputButtons(const Workspace& workspace) {
+    const bool bodyHasText = !workspace.RTF_BODY.document().isEmpty();
+    for (QPushButton* button : {btn_print, btn_PDF, btn_APICRYPT, btn_EMAIL, btn_SAVE})
+        button->setEnabled(bodyHasText);
 }
 
 QWidget* PreviewPage::buildFormatPanel(const CommandActions& actions) {

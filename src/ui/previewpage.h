@@ -42,6 +42,8 @@ Q_SIGNALS:
     void printerDesignated(const QString& which);
 
 private:
+    /// The buttons that send the document out work once the body holds something.
+    void enableOutputButtons(const Workspace& workspace);
     QWidget* buildFormatPanel(const CommandActions& actions);
     QWidget* buildCommandPanel(const CommandActions& actions, const ContextMenus& menus);
 };

@@ -3,6 +3,7 @@
 #include "actions.h"
 #include "app/configuration.h"
 #include "app/workspace.h"
+#include "commandrunner.h"
 #include "configurationpage.h"
 #include "editpage.h"
 #include "formattoolbar.h"
@@ -27,36 +28,44 @@ const char* const viewOptions[] = {
 
 } // namespace
 
-ViewOptions::ViewOptions(const WindowParts& parts)
-    : parts_(parts) {
+ViewOptions::ViewOptions(QMainWindow& window, Workspace& workspace,
+                         const Configuration& configuration, const CommandActions& actions,
+                         EditPage& edit, const PreviewPage& preview,
+                         ConfigurationPage& configurationPage, const CommandRunner& runner)
+    : window_(window)
+    , workspace_(workspace)
+    , configuration_(configuration)
+    , edit_(edit)
+    , preview_(preview)
+    , configurationPage_(configurationPage) {
     for (const char* name : viewOptions) {
-        QObject::connect(parts_.actions[QLatin1String(name)], &QAction::triggered, &parts_.window,
-                         [this, option = QLatin1String(name)](bool checked) {
-                             parts_.workspace.switches[option].checked = checked;
-                             parts_.run([this, option] { apply(option); });
+        QObject::connect(actions[QLatin1String(name)], &QAction::triggered, &window_,
+                         [this, &runner, option = QLatin1String(name)](bool checked) {
+                             workspace_.switches[option].checked = checked;
+                             runner.run([this, option] { apply(option); });
                          });
     }
 }
 
 void ViewOptions::applyAll() {
-    EditPage& edit = parts_.edit;
-    edit.showMargin(static_cast<int>(parts_.workspace.margin));
+    EditPage& edit = edit_;
+    edit.showMargin(static_cast<int>(workspace_.margin));
     edit.JvTracker1->setFixedWidth(41);
     edit.JvTracker2->setFixedWidth(41);
-    for (QTabWidget* pages : parts_.window.findChildren<QTabWidget*>())
+    for (QTabWidget* pages : window_.findChildren<QTabWidget*>())
         showPageByCommand(*pages, 0);
     for (const char* option :
          {"chk_AffStayOnTop", "chk_AffOutils", "chk_AffCommandes", "chk_AffFormat"})
         apply(QLatin1String(option));
-    showHeader(parts_.workspace.switches[QStringLiteral("chk_AffHead")].checked, 0);
+    showHeader(workspace_.switches[QStringLiteral("chk_AffHead")].checked, 0);
     for (const char* option : {"chk_AffPDF", "chk_AffAPI", "chk_AffEmail", "chk_AffBtnSave",
                                "chk_AffListeImprimantes", "chk_AffRegEx", "chk_AffStatus"})
         apply(QLatin1String(option));
 }
 
 void ViewOptions::apply(const QString& name) {
-    const bool on = parts_.workspace.switches[name].checked;
-    QMainWindow& window = parts_.window;
+    const bool on = workspace_.switches[name].checked;
+    QMainWindow& window = window_;
     if (name == QLatin1String("chk_AffStayOnTop")) {
         if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) != on) {
             const bool visible = window.isVisible();
@@ -67,11 +76,11 @@ void ViewOptions::apply(const QString& name) {
     } else if (name == QLatin1String("chk_AffHead")) {
         showHeader(on, 1);
     } else if (name == QLatin1String("chk_AffRegEx")) {
-        parts_.configurationPage.setRegexPagesVisible(on);
+        configurationPage_.setRegexPagesVisible(on);
     } else {
-        const PreviewPage& preview = parts_.preview;
+        const PreviewPage& preview = preview_;
         const std::pair<const char*, QWidget*> targets[] = {
-            {"chk_AffOutils", parts_.edit.ToolBar1},
+            {"chk_AffOutils", edit_.ToolBar1},
             {"chk_AffStatus", window.statusBar()},
             {"chk_AffCommandes", preview.panel_btn},
             {"chk_AffFormat", preview.Panel_Format},
@@ -88,11 +97,11 @@ void ViewOptions::apply(const QString& name) {
 }
 
 void ViewOptions::showHeader(bool shown, int collapsedHeight) {
-    EditPage& edit = parts_.edit;
+    EditPage& edit = edit_;
     // The height shown is the one the last configuration save stored.
     const int height =
-        shown ? parts_.configuration.store().ReadInteger(
-                    QStringLiteral("RTF"), QStringLiteral("HEAD_HEIGHT"), edit.headHeight())
+        shown ? configuration_.store().ReadInteger(QStringLiteral("RTF"),
+                                                   QStringLiteral("HEAD_HEIGHT"), edit.headHeight())
               : collapsedHeight;
     edit.setHeadHeight(height);
 }

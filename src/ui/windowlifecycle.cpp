@@ -1,16 +1,10 @@
 #include "windowlifecycle.h"
 
-#include "actions.h"
-#include "app/composer.h"
 #include "app/configuration.h"
 #include "app/workspace.h"
 #include "editpage.h"
-#include "output/copycommands.h"
 #include "pipeline/usererror.h"
-#include "platform/clipboard.h"
 #include "platform/dialogs.h"
-#include "viewoptions.h"
-#include "workspacedisplay.h"
 
 #include <QMainWindow>
 #include <QTabWidget>
@@ -26,35 +20,12 @@ constexpr int frameExtraHeight = 39;
 
 } // namespace
 
-WindowLifecycle::WindowLifecycle(const WindowParts& parts, WorkspaceDisplay& display,
-                                 ViewOptions& viewOptions, QString argument)
-    : parts_(parts)
-    , display_(display)
-    , viewOptions_(viewOptions)
-    , argument_(std::move(argument)) {}
-
-void WindowLifecycle::start() {
-    // What reads or writes the clipboard waits until the program may (a Wayland client once its
-    // window has the keyboard focus), so that the result is composed as it arrives and the
-    // automatic copy is not refused.
-    Clipboard& clipboard = parts_.ports.clipboard;
-    if (parts_.workspace.switches[QStringLiteral("chk_ModeAutoCopy")].checked)
-        clipboard.whenAvailable(
-            [this] { parts_.run([this] { parts_.copy.DoAutoCOPY(argument_); }); });
-    viewOptions_.applyAll();
-    display_.showPrinters();
-    clipboard.whenAvailable([this] {
-        parts_.run([this] { parts_.composer.start(argument_); });
-        display_.showWorkspace();
-    });
-}
-
 bool WindowLifecycle::close() {
     takeLayout();
     try {
-        parts_.configuration.ini_save();
+        configuration_.ini_save();
     } catch (const std::exception& error) {
-        const Answer answer = parts_.ports.dialogs.confirm(
+        const Answer answer = dialogs_.confirm(
             Question::OkCancel, QString(),
             messageOf(error) +
                 QString::fromUtf16(u"\n\nQuitter sans enregistrer la configuration ?"));
@@ -64,18 +35,18 @@ bool WindowLifecycle::close() {
 }
 
 void WindowLifecycle::restoreGeometry() {
-    const QRect& frame = parts_.workspace.windowGeometry;
-    parts_.window.move(frame.topLeft());
-    parts_.window.resize(std::max(frame.width() - frameExtraWidth, 100),
-                         std::max(frame.height() - frameExtraHeight, 100));
+    const QRect& frame = workspace_.windowGeometry;
+    window_.move(frame.topLeft());
+    window_.resize(std::max(frame.width() - frameExtraWidth, 100),
+                   std::max(frame.height() - frameExtraHeight, 100));
 }
 
 void WindowLifecycle::takeLayout() {
-    Workspace& workspace = parts_.workspace;
-    const QMainWindow& window = parts_.window;
+    Workspace& workspace = workspace_;
+    const QMainWindow& window = window_;
     workspace.windowGeometry = QRect(
         window.pos(), QSize(window.width() + frameExtraWidth, window.height() + frameExtraHeight));
-    workspace.headPanelHeight = parts_.edit.headHeight();
+    workspace.headPanelHeight = edit_.headHeight();
     for (const QTabWidget* pages : window.findChildren<QTabWidget*>()) {
         if (int* index = workspace.pages.find(pages->objectName()))
             *index = pages->currentIndex();

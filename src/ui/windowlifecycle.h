@@ -1,22 +1,25 @@
 #pragma once
 
-#include "windowparts.h"
-
-#include <QString>
+class QMainWindow;
 
 namespace tavelorn {
 
-class ViewOptions;
-class WorkspaceDisplay;
+class Configuration;
+class Dialogs;
+class EditPage;
+class Workspace;
 
-/// The window's start, once it is first shown, and its close; and the layout both keep.
+/// The window's close, and the layout it keeps from one run to the next.
 class WindowLifecycle {
 public:
-    WindowLifecycle(const WindowParts& parts, WorkspaceDisplay& display, ViewOptions& viewOptions,
-                    QString argument);
+    WindowLifecycle(QMainWindow& window, Workspace& workspace, Configuration& configuration,
+                    const EditPage& edit, Dialogs& dialogs)
+        : window_(window)
+        , workspace_(workspace)
+        , configuration_(configuration)
+        , edit_(edit)
+        , dialogs_(dialogs) {}
 
-    /// View options, printers, the clipboard read and the command line, in that order.
-    void start();
     /// Saves the configuration; false when that failed and the user chose to stay.
     bool close();
 
@@ -26,10 +29,11 @@ public:
     void takeLayout();
 
 private:
-    const WindowParts& parts_;
-    WorkspaceDisplay& display_;
-    ViewOptions& viewOptions_;
-    QString argument_;
+    QMainWindow& window_;
+    Workspace& workspace_;
+    Configuration& configuration_;
+    const EditPage& edit_;
+    Dialogs& dialogs_;
 };
 
 } // namespace tavelorn

@@ -211,6 +211,7 @@ void addWindowActions(CommandActions& actions) {
             {"copyAll", u"Copier tout", {}},
             {"titleFromLine", u"TITRE DOCUMENT / LIGNE ...", {key(ctrlShift | Qt::Key_L)}},
             {"titleFromText", u"TITRE DOCUMENT / TEXTE ...", {key(ctrlShift | Qt::Key_T)}},
+            // DoPDF's key too: the focused control decides, the preview's menu holding this entry.
             {"FMT_InserePARA",
              u"Insérer une marque de paragraphe avant cette ligne",
              {key(ctrlShift | Qt::Key_P)}},

@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QMainWindow>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -26,10 +25,10 @@ void showPageByCommand(QTabWidget& pages, int index) {
 
 void WorkspaceDisplay::showWorkspace() {
     showing_ = true;
-    const Workspace& workspace = parts_.workspace;
+    const Workspace& workspace = workspace_;
     showTitle();
     showOptions();
-    FormatToolbar* toolbar = parts_.edit.ToolBar1;
+    FormatToolbar* toolbar = edit_.ToolBar1;
     toolbar->MARGE->setValue(static_cast<int>(workspace.margin));
     toolbar->setFontNames(workspace.fontNames.items);
     toolbar->Polices->setEditText(workspace.fontNames.text);
@@ -37,35 +36,39 @@ void WorkspaceDisplay::showWorkspace() {
     showTrackers();
     showRecipients();
     showPrinters();
-    parts_.configurationPage.showWorkspace();
+    showConfigurationPages();
     showing_ = false;
 }
 
+void WorkspaceDisplay::showConfigurationPages() {
+    configurationPage_.showWorkspace();
+}
+
 void WorkspaceDisplay::showTrackers() {
-    const QSignalBlocker headBlocker(parts_.edit.JvTracker1);
-    const QSignalBlocker bodyBlocker(parts_.edit.JvTracker2);
-    parts_.edit.JvTracker1->setValue(parts_.workspace.headFontSize.value);
-    parts_.edit.JvTracker2->setValue(parts_.workspace.bodyFontSize.value);
+    const QSignalBlocker headBlocker(edit_.JvTracker1);
+    const QSignalBlocker bodyBlocker(edit_.JvTracker2);
+    edit_.JvTracker1->setValue(workspace_.headFontSize.value);
+    edit_.JvTracker2->setValue(workspace_.bodyFontSize.value);
 }
 
 void WorkspaceDisplay::showStoredPages() {
-    for (QTabWidget* pages : parts_.window.findChildren<QTabWidget*>()) {
-        if (const int* index = parts_.workspace.pages.find(pages->objectName()))
+    for (QTabWidget* pages : window_.findChildren<QTabWidget*>()) {
+        if (const int* index = workspace_.pages.find(pages->objectName()))
             showPageByCommand(*pages, *index);
     }
 }
 
 void WorkspaceDisplay::showTitle() {
-    QComboBox* title = parts_.edit.Combo_TITRE;
+    QComboBox* title = edit_.Combo_TITRE;
     const QSignalBlocker blocker(title);
     title->clear();
-    title->addItems(parts_.workspace.titleEntries.lines);
-    title->setEditText(parts_.workspace.title);
+    title->addItems(workspace_.titleEntries.lines);
+    title->setEditText(workspace_.title);
 }
 
 void WorkspaceDisplay::showOptions() {
-    for (const auto& [name, option] : parts_.workspace.switches) {
-        if (QAction* action = parts_.actions.find(name)) {
+    for (const auto& [name, option] : workspace_.switches) {
+        if (QAction* action = actions_.find(name)) {
             const QSignalBlocker blocker(action);
             action->setChecked(option.checked);
         }
@@ -73,19 +76,19 @@ void WorkspaceDisplay::showOptions() {
 }
 
 void WorkspaceDisplay::showPrinters() {
-    QListWidget* list = parts_.preview.ListBox_PRINTERS;
+    QListWidget* list = preview_.ListBox_PRINTERS;
     const QSignalBlocker blocker(list);
     list->clear();
-    list->addItems(parts_.workspace.printers.names);
-    list->setCurrentRow(parts_.workspace.printers.selected);
+    list->addItems(workspace_.printers.names);
+    list->setCurrentRow(workspace_.printers.selected);
 }
 
 void WorkspaceDisplay::showRecipients() {
-    QListWidget* list = parts_.preview.ListBox_EMAIL;
+    QListWidget* list = preview_.ListBox_EMAIL;
     const QSignalBlocker blocker(list);
     list->clear();
-    list->addItems(parts_.workspace.recipients.lines);
-    list->setCurrentRow(parts_.workspace.selectedRecipient);
+    list->addItems(workspace_.recipients.lines);
+    list->setCurrentRow(workspace_.selectedRecipient);
 }
 
 } // namespace tavelorn
