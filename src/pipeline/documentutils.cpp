@@ -1,6 +1,5 @@
 #include "documentutils.h"
 
-#include "busycursor.h"
 #include "richdocument.h"
 #include "rtf/rtfreader.h"
 #include "textutils.h"
@@ -13,7 +12,6 @@ namespace tavelorn {
 void ReplaceAll(RichDocument& document, const QString& search, const QString& replacement) {
     if (search.isEmpty())
         return;
-    BusyCursor busy;
     // Every occurrence is found before anything changes and replaced from the right, so
     // that positions stay valid: the same result as replacing left to right and resuming
     // after each inserted text, without searching the document again after every change.
