@@ -15,10 +15,7 @@ namespace tavelorn {
 
 const QString documentSaveError = QStringLiteral("Erreur à l'enregistrement du flux");
 
-QString documentFileError(const QString& path, const QString& reason) {
-    return QStringLiteral("%1 dans \"%2\" : %3")
-        .arg(documentSaveError, QDir::toNativeSeparators(path), reason);
-}
+const QString documentFileError = documentSaveError + QStringLiteral(" dans \"%1\" : %2");
 
 namespace {
 
@@ -487,8 +484,7 @@ void RichDocument::LineList::load(const QByteArray& data) {
 }
 
 void RichDocument::LineList::SaveToFile(const QString& path, NewFileAccess access) const {
-    if (const std::optional<QString> reason = writeFileAtomically(path, document_.Rtf(), access))
-        throw UserError(documentFileError(path, *reason));
+    writeFileOrThrow(path, document_.Rtf(), access, documentFileError);
 }
 
 void RichDocument::LineList::SaveToStream(QIODevice& stream) const {

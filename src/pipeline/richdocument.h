@@ -19,8 +19,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(FindOptions)
 
 /// What the user is told when a document could not be written to its file.
 extern const QString documentSaveError;
-/// The same, naming the file and the reason it could not be written.
-QString documentFileError(const QString& path, const QString& reason);
+/// The same, naming the file (%1) and the reason it could not be written (%2).
+extern const QString documentFileError;
 
 /// A rich-text document: lines (paragraphs) of characters with their attributes, a selection
 /// and a default font. Positions count every line break as one character; `Text` shows each
