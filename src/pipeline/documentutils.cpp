@@ -1,7 +1,6 @@
 #include "documentutils.h"
 
 #include "richdocument.h"
-#include "rtf/rtfreader.h"
 #include "textutils.h"
 #include "usererror.h"
 
@@ -40,7 +39,7 @@ void ReplaceAll(RichDocument& document, const QString& search, const QString& re
 void AppendRichText(const RichDocument& source, RichDocument& target) {
     try {
         target.ReplaceSelectionWithRtf(source.Rtf(), true);
-    } catch (const rtf::ReadError&) {
+    } catch (const UnreadableRtf&) {
         throw UserError(QStringLiteral("Error appending RTF data."));
     }
 }
