@@ -152,8 +152,8 @@ int main(int argc, char* argv[]) {
                 composer.DoCompose(); // the program composes on request; here it is the request
         }
         writeOutput(render(workspace, parser.value(to)), parser.value(output));
-    } catch (const UserError& error) {
-        err << error.message() << Qt::endl;
+    } catch (const std::exception& error) {
+        err << messageOf(error) << Qt::endl;
         return failure;
     }
     return 0;
