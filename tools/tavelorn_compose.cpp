@@ -66,9 +66,9 @@ QByteArray readBody(const QString& path) {
         fromInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
     const QByteArray data = opened ? file.readAll() : QByteArray();
     if (!opened || file.error() != QFileDevice::NoError)
-        throw UserError(
-            QStringLiteral("Impossible de lire le contenu « %1 » : %2")
-                .arg(fromInput ? QStringLiteral("entrée standard") : path, file.errorString()));
+        throw UserError(QStringLiteral("Impossible de lire le contenu « %1 » : %2")
+                            .arg(fromInput ? QStringLiteral("entrée standard") : path,
+                                 readFailureReason(file)));
     return data;
 }
 
@@ -91,9 +91,7 @@ void writeOutput(const QByteArray& bytes, const QString& path) {
                 QStringLiteral("Impossible d'écrire le document sur la sortie standard"));
         return;
     }
-    if (const std::optional<QString> reason = writeFileAtomically(path, bytes))
-        throw UserError(
-            QStringLiteral("Impossible de créer le fichier \"%1\" : %2").arg(path, *reason));
+    writeFileOrThrow(path, bytes, NewFileAccess::Everyone, fileCreationError);
 }
 
 } // namespace
@@ -154,8 +152,8 @@ int main(int argc, char* argv[]) {
                 composer.DoCompose(); // the program composes on request; here it is the request
         }
         writeOutput(render(workspace, parser.value(to)), parser.value(output));
-    } catch (const UserError& error) {
-        err << error.message() << Qt::endl;
+    } catch (const std::exception& error) {
+        err << messageOf(error) << Qt::endl;
         return failure;
     }
     return 0;

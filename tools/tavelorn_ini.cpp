@@ -115,8 +115,8 @@ int main(int argc, char* argv[]) {
             out << read(store, args, kind) << '\n';
         else
             store.WriteString(args[2], args[3], args[4], args[1]);
-    } catch (const UserError& error) {
-        err << error.message() << '\n';
+    } catch (const std::exception& error) {
+        err << messageOf(error) << '\n';
         return 1;
     }
     return 0;

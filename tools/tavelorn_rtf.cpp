@@ -153,8 +153,8 @@ int main(int argc, char* argv[]) {
     try {
         document.Lines().LoadFromFile(files[0]);
         std::get<const Command*>(command)->run(document, files, out);
-    } catch (const UserError& error) {
-        err << error.message() << '\n';
+    } catch (const std::exception& error) {
+        err << messageOf(error) << '\n';
         return 1;
     }
     return 0;

@@ -2,7 +2,6 @@
 
 #include "app/documentclipboard.h"
 #include "pipeline/richdocument.h"
-#include "pipeline/rtf/rtfreader.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 
@@ -60,8 +59,7 @@ bool ClipboardReader::userAgreesToReadLarge(const ClipboardContent& content) {
 
 void ClipboardReader::paste(RichDocument& body, const ClipboardContent& content, quint64 revision) {
     std::optional<QString> unreadable;
-    PasteContent(body, content,
-                 [&unreadable](const rtf::ReadError& error) { unreadable = error.userReason(); });
+    PasteContent(body, content, [&unreadable](const QString& reason) { unreadable = reason; });
     if (!unreadable)
         return;
     // With no plain text in its place the body stays empty, and the timer would read the

@@ -20,6 +20,21 @@ QString sign(bool on) {
     return on ? QStringLiteral("+") : QStringLiteral("-");
 }
 
+// The busy cursor while the program works, however the work ends.
+class BusyView {
+public:
+    explicit BusyView(View& view)
+        : view_(view) {
+        view_.setBusy(true);
+    }
+    ~BusyView() { view_.setBusy(false); }
+    BusyView(const BusyView&) = delete;
+    BusyView& operator=(const BusyView&) = delete;
+
+private:
+    View& view_;
+};
+
 // The documents while a composition changes them, ended or stopped by an error. What it
 // changes is the program's work: an undo must not take the preview back to nothing, and its
 // changes, kept for undoing, would fill the memory a little more at every composition. The
@@ -27,8 +42,9 @@ QString sign(bool on) {
 // thousands of changes.
 class Composition {
 public:
-    explicit Composition(Workspace& workspace)
-        : bodyWork_(workspace.RTF_BODY)
+    Composition(Workspace& workspace, View& view)
+        : busy_(view)
+        , bodyWork_(workspace.RTF_BODY)
         , finalWork_(workspace.RTF)
         , bodyChanges_(workspace.RTF_BODY)
         , finalChanges_(workspace.RTF) {
@@ -36,6 +52,7 @@ public:
     }
 
 private:
+    const BusyView busy_;
     const RichDocument::ProgramChanges bodyWork_;
     const RichDocument::ProgramChanges finalWork_;
     const RichDocument::UpdateGroup bodyChanges_;
@@ -102,14 +119,14 @@ void Composer::printDirectly() {
 
 void Composer::DoCompose() {
     view_.repaint();
-    const Composition composition(workspace_);
+    const Composition composition(workspace_, view_);
     DoCompoze_HEAD();
     DoCompoze_BODY();
     DoCompoze_FinalRTF();
 }
 
 void Composer::composeBodyOnly() {
-    const Composition composition(workspace_);
+    const Composition composition(workspace_, view_);
     DoCompoze_BODY();
     DoCompoze_FinalRTF();
 }

@@ -16,15 +16,15 @@ void PasteFromClipboard(RichDocument& document, const Clipboard& clipboard) {
 }
 
 void PasteContent(RichDocument& document, const ClipboardContent& content,
-                  const std::function<void(const rtf::ReadError&)>& unreadableRtf) {
+                  const std::function<void(const QString& reason)>& unreadableRtf) {
     if (rtf::looksLikeRtf(content.rtf)) {
         try {
             document.ReplaceSelectionWithRtf(content.rtf, false);
             return;
-        } catch (const rtf::ReadError& error) {
+        } catch (const UnreadableRtf& error) {
             // The program that offered this RTF offered its plain text too, as a rule.
             if (unreadableRtf)
-                unreadableRtf(error);
+                unreadableRtf(error.message());
         }
     }
     document.SetSelText(WithoutControlCharacters(content.plainText));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 namespace tavelorn {
@@ -7,10 +8,6 @@ namespace tavelorn {
 class Clipboard;
 struct ClipboardContent;
 class RichDocument;
-
-namespace rtf {
-class ReadError;
-}
 
 /// Puts the selection on the clipboard as RTF and as plain text.
 void CopyToClipboard(const RichDocument& document, Clipboard& clipboard);
@@ -20,8 +17,8 @@ void CopyToClipboard(const RichDocument& document, Clipboard& clipboard);
 void PasteFromClipboard(RichDocument& document, const Clipboard& clipboard);
 
 /// The same with content already taken from the clipboard or dropped. When its RTF cannot be
-/// read, its plain text stands in, and `unreadableRtf` (when given) hears why.
+/// read, its plain text stands in, and `unreadableRtf` (when given) hears why, in French.
 void PasteContent(RichDocument& document, const ClipboardContent& content,
-                  const std::function<void(const rtf::ReadError&)>& unreadableRtf = {});
+                  const std::function<void(const QString& reason)>& unreadableRtf = {});
 
 } // namespace tavelorn

@@ -35,6 +35,7 @@ public:
     bool focus(const RichDocument&) override { return true; }
     bool hasFocus(const RichDocument&) const override { return true; }
     void repaint() override {}
+    void setBusy(bool) override {}
     void closeWindow(std::function<void()> closed) override { closed(); }
     void quit() override {}
 

@@ -50,9 +50,8 @@ void ChangeSaver::save(const StoredFiles& current) {
 }
 
 void ChangeSaver::saveHeader(const StoredFiles& current) {
-    if (const std::optional<QString> reason =
-            writeFileAtomically(current.headerPath, current.header, NewFileAccess::Everyone))
-        throw UserError(documentFileError(current.headerPath, *reason));
+    writeFileOrThrow(current.headerPath, current.header, NewFileAccess::Everyone,
+                     documentFileError);
     header_ = current.header;
 }
 

@@ -2,9 +2,7 @@
 
 #include "pipeline/filewriting.h"
 #include "pipeline/textutils.h"
-#include "pipeline/usererror.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace tavelorn {
@@ -24,10 +22,8 @@ void writeListFile(const QString& path, const LineList& list) {
     QString text;
     for (const QString& line : list.lines)
         text += line + QStringLiteral("\r\n");
-    if (const std::optional<QString> reason =
-            writeFileAtomically(path, encodeTextLosslessly(text, list.encoding)))
-        throw UserError(QStringLiteral("Impossible de créer le fichier \"%1\" : %2")
-                            .arg(QDir::toNativeSeparators(path), *reason));
+    writeFileOrThrow(path, encodeTextLosslessly(text, list.encoding), NewFileAccess::Everyone,
+                     fileCreationError);
 }
 
 } // namespace tavelorn

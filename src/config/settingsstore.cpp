@@ -19,10 +19,11 @@ struct LoadedIni {
     TextEncoding encoding;
 };
 
-UserError writeError(const QString& path, const QString& reason) {
-    return UserError(
-        QStringLiteral("Impossible d'écrire dans %1 : %2")
-            .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason));
+const QString writeError = QStringLiteral("Impossible d'écrire dans %1 : %2");
+
+// The message names the file whole, wherever the program was started from.
+QString absolute(const QString& path) {
+    return QFileInfo(path).absoluteFilePath();
 }
 
 std::optional<LoadedIni> loadReadable(const QString& path) {
@@ -44,7 +45,8 @@ LoadedIni loadForWriting(const QString& path) {
     if (std::optional<LoadedIni> loaded = loadReadable(path))
         return std::move(*loaded);
     if (QFileInfo(path).isFile())
-        throw writeError(path, QStringLiteral("accès refusé"));
+        throw UserError(writeError.arg(QDir::toNativeSeparators(absolute(path)),
+                                       QStringLiteral("accès refusé")));
     return {IniFile(), TextEncoding::Windows1252};
 }
 
@@ -92,9 +94,8 @@ void SettingsStore::write(const IniValues& values, const DataFolderLock&) const 
         file->second.ini.setValue(value.section, value.key, value.value);
     }
     for (const auto& [target, loaded] : files) {
-        if (const std::optional<QString> reason = writeFileAtomically(
-                target, encodeTextLosslessly(loaded.ini.text(), loaded.encoding)))
-            throw writeError(target, *reason);
+        writeFileOrThrow(absolute(target), encodeTextLosslessly(loaded.ini.text(), loaded.encoding),
+                         NewFileAccess::Everyone, writeError);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/configuration.h"
 #include "app/workspace.h"
 #include "pdfdocument.h"
+#include "pipeline/filewriting.h"
 #include "pipeline/usererror.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
@@ -76,10 +77,9 @@ void DocumentFiles::saveDocument() {
         path += QStringLiteral(".RTF");
     // A practice without a PDF printer still files a PDF, laid out as a print.
     if (extension.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
-        if (const std::optional<QString> reason = writeFileAtomically(
-                path, pdfOf(workspace_.RTF, static_cast<int>(std::lround(workspace_.margin))),
-                NewFileAccess::OwnerOnly))
-            throw UserError(documentFileError(path, *reason));
+        writeFileOrThrow(path,
+                         pdfOf(workspace_.RTF, static_cast<int>(std::lround(workspace_.margin))),
+                         NewFileAccess::OwnerOnly, documentFileError);
     } else {
         write({workspace_.RTF, path, NewFileAccess::OwnerOnly});
     }

@@ -1,6 +1,6 @@
 #include "pdfdocument.h"
 
-#include "pagepainter.h"
+#include "pipeline/pagepainter.h"
 #include "pipeline/richdocument.h"
 #include "pipeline/usererror.h"
 #include "platform/printers.h"

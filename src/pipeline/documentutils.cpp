@@ -1,8 +1,6 @@
 #include "documentutils.h"
 
-#include "busycursor.h"
 #include "richdocument.h"
-#include "rtf/rtfreader.h"
 #include "textutils.h"
 #include "usererror.h"
 
@@ -13,7 +11,6 @@ namespace tavelorn {
 void ReplaceAll(RichDocument& document, const QString& search, const QString& replacement) {
     if (search.isEmpty())
         return;
-    BusyCursor busy;
     // Every occurrence is found before anything changes and replaced from the right, so
     // that positions stay valid: the same result as replacing left to right and resuming
     // after each inserted text, without searching the document again after every change.
@@ -42,7 +39,7 @@ void ReplaceAll(RichDocument& document, const QString& search, const QString& re
 void AppendRichText(const RichDocument& source, RichDocument& target) {
     try {
         target.ReplaceSelectionWithRtf(source.Rtf(), true);
-    } catch (const rtf::ReadError&) {
+    } catch (const UnreadableRtf&) {
         throw UserError(QStringLiteral("Error appending RTF data."));
     }
 }

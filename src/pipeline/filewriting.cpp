@@ -1,5 +1,7 @@
 #include "filewriting.h"
 
+#include "usererror.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -19,11 +21,29 @@
 
 namespace tavelorn {
 
+const QString fileCreationError = QStringLiteral("Impossible de créer le fichier \"%1\" : %2");
+
 namespace {
 
 const QString isAFolder = QStringLiteral("c'est un dossier");
 const QString isALink = QStringLiteral("c'est un lien symbolique");
 const QString accessDenied = QStringLiteral("accès refusé");
+
+/// The write of `path` failed: the caller's message says which file and why.
+class WriteFailure {
+public:
+    WriteFailure(const QString& path, const QString& message)
+        : path_(path)
+        , message_(message) {}
+
+    [[noreturn]] void operator()(const QString& reason) const {
+        throw UserError(QString(message_).arg(QDir::toNativeSeparators(path_), reason));
+    }
+
+private:
+    const QString& path_;
+    const QString& message_;
+};
 
 #ifdef Q_OS_UNIX
 
@@ -147,66 +167,99 @@ bool syncFolderOf(const QByteArray& target) {
 
 } // namespace
 
-std::optional<QString> writeFileAtomically(const QString& path, const QByteArray& content,
-                                           NewFileAccess access) {
+void writeFileOrThrow(const QString& path, const QByteArray& bytes, NewFileAccess access,
+                      const QString& message) {
+    const WriteFailure fail(path, message);
     const QByteArray target = QFile::encodeName(path);
     struct stat existing {};
     const bool exists = ::lstat(target.constData(), &existing) == 0;
     if (exists && S_ISLNK(existing.st_mode))
-        return isALink;
+        fail(isALink);
     if (exists && S_ISDIR(existing.st_mode))
-        return isAFolder;
+        fail(isAFolder);
     // The new content replaces the file by renaming, which a read-only file would not stop.
     if (exists && !S_ISREG(existing.st_mode))
-        return accessDenied;
+        fail(accessDenied);
     if (exists && ::access(target.constData(), W_OK) != 0)
-        return reasonOf(errno);
+        fail(reasonOf(errno));
     // A new file is made under the user's creation mask, or private; it is private before it
     // holds anything, and takes an existing file's mode once written.
     const mode_t creationMode = exists || access == NewFileAccess::OwnerOnly ? 0600 : 0666;
     TemporaryFile file(path, creationMode);
     if (!file.isOpen())
-        return reasonOf(errno);
+        fail(reasonOf(errno));
     if (exists && ::fchmod(file.descriptor(), existing.st_mode & 07777) != 0)
-        return reasonOf(errno);
-    if (!file.write(content) || !file.replace(target))
-        return reasonOf(errno);
+        fail(reasonOf(errno));
+    if (!file.write(bytes) || !file.replace(target))
+        fail(reasonOf(errno));
     if (!syncFolderOf(target))
-        return reasonOf(errno);
-    return std::nullopt;
+        fail(reasonOf(errno));
 }
 
 #else
 
-std::optional<QString> writeFileAtomically(const QString& path, const QByteArray& content,
-                                           NewFileAccess access) {
+// Qt's own texts would come in the system's language, and name no cause the user can act on.
+QString reasonOf(const QFileDevice& file) {
+    switch (file.error()) {
+    case QFileDevice::PermissionsError:
+        return accessDenied;
+    case QFileDevice::ResourceError:
+        return QStringLiteral("ressources du système épuisées");
+    case QFileDevice::WriteError:
+        return QStringLiteral("erreur d'écriture, le disque est peut-être plein");
+    case QFileDevice::RenameError:
+    case QFileDevice::RemoveError:
+    case QFileDevice::CopyError:
+        return QStringLiteral("le fichier ne peut pas être remplacé");
+    default:
+        return QStringLiteral("le fichier ne peut pas être écrit");
+    }
+}
+
+} // namespace
+
+void writeFileOrThrow(const QString& path, const QByteArray& bytes, NewFileAccess access,
+                      const QString& message) {
+    const WriteFailure fail(path, message);
     const QFileInfo info(path);
     if (info.isSymLink())
-        return isALink;
+        fail(isALink);
     if (info.isDir())
-        return isAFolder;
+        fail(isAFolder);
     if (info.exists() && (!info.isFile() || !info.isWritable()))
-        return accessDenied;
+        fail(accessDenied);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const auto cancel = [&file] {
-        const QString reason = file.errorString();
+        fail(reasonOf(file));
+    const auto cancel = [&file, &fail] {
+        const QString reason = reasonOf(file);
         file.cancelWriting();
-        return reason;
+        fail(reason);
     };
     if (!info.exists() && access == NewFileAccess::OwnerOnly &&
         !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return cancel();
+        cancel();
     // The data is buffered: a full disk shows only when it is flushed, before the commit.
-    if (file.write(content) != content.size() || !file.flush())
-        return cancel();
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        cancel();
     if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+        fail(reasonOf(file));
 }
 
 #endif
+
+QString readFailureReason(const QFile& file) {
+    if (file.isOpen())
+        return QStringLiteral("erreur de lecture du disque");
+    const QFileInfo info(file.fileName());
+    if (info.isDir())
+        return isAFolder;
+    if (!info.exists())
+        return QStringLiteral("fichier introuvable");
+    if (!info.isReadable())
+        return accessDenied;
+    return QStringLiteral("le fichier ne peut pas être ouvert");
+}
 
 void removeAbandonedTemporaryFiles(const QString& folder, const QDateTime& startedAt) {
     static const QRegularExpression abandoned(

@@ -26,11 +26,38 @@ struct MatchContext {
     pcre2_match_context* context;
 };
 
+struct Fault {
+    int code;
+    const char16_t* reason;
+};
+
+// PCRE2 explains itself in English: whoever writes a rule reads its usual faults in French.
+constexpr Fault faults[] = {
+    {PCRE2_ERROR_END_BACKSLASH, u"\\ à la fin de l'expression"},
+    {PCRE2_ERROR_UNKNOWN_ESCAPE, u"caractère inconnu après \\"},
+    {PCRE2_ERROR_QUANTIFIER_OUT_OF_ORDER, u"nombres dans le désordre dans un quantificateur {}"},
+    {PCRE2_ERROR_QUANTIFIER_TOO_BIG, u"nombre trop grand dans un quantificateur {}"},
+    {PCRE2_ERROR_MISSING_SQUARE_BRACKET, u"crochet fermant ] manquant"},
+    {PCRE2_ERROR_CLASS_RANGE_ORDER, u"intervalle dans le désordre entre crochets"},
+    {PCRE2_ERROR_QUANTIFIER_INVALID, u"quantificateur sans rien à répéter"},
+    {PCRE2_ERROR_INVALID_AFTER_PARENS_QUERY, u"caractère inconnu après (?"},
+    {PCRE2_ERROR_MISSING_CLOSING_PARENTHESIS, u"parenthèse fermante ) manquante"},
+    {PCRE2_ERROR_BAD_SUBPATTERN_REFERENCE, u"référence à un groupe qui n'existe pas"},
+    {PCRE2_ERROR_MISSING_COMMENT_CLOSING, u"commentaire (?# sans parenthèse fermante"},
+    {PCRE2_ERROR_PARENTHESES_NEST_TOO_DEEP, u"parenthèses imbriquées trop profondément"},
+    {PCRE2_ERROR_PATTERN_TOO_LARGE, u"expression trop longue"},
+    {PCRE2_ERROR_UNMATCHED_CLOSING_PARENTHESIS, u"parenthèse fermante ) sans parenthèse ouvrante"},
+    {PCRE2_ERROR_LOOKBEHIND_NOT_FIXED_LENGTH, u"assertion arrière de longueur variable"},
+    {PCRE2_ERROR_UNKNOWN_POSIX_CLASS, u"classe POSIX inconnue"},
+    {PCRE2_ERROR_NOMEMORY, u"mémoire insuffisante"},
+};
+
 QString errorText(int code) {
-    PCRE2_UCHAR buffer[256];
-    const int length = pcre2_get_error_message(code, buffer, sizeof buffer);
-    return length < 0 ? QString::number(code)
-                      : QString::fromUtf8(reinterpret_cast<const char*>(buffer), length);
+    for (const Fault& fault : faults) {
+        if (fault.code == code)
+            return QString::fromUtf16(fault.reason);
+    }
+    return QStringLiteral("erreur n° %1 de la bibliothèque PCRE2").arg(code);
 }
 
 } // namespace

@@ -15,14 +15,20 @@ namespace tavelorn {
 
 const QString documentSaveError = QStringLiteral("Erreur à l'enregistrement du flux");
 
-QString documentFileError(const QString& path, const QString& reason) {
-    return QStringLiteral("%1 dans \"%2\" : %3")
-        .arg(documentSaveError, QDir::toNativeSeparators(path), reason);
-}
+const QString documentFileError = documentSaveError + QStringLiteral(" dans \"%1\" : %2");
 
 namespace {
 
 const QString loadError = QStringLiteral("Erreur au chargement du flux");
+
+// The reader's reasons become the user's words here, for every document that reads RTF.
+void readRtf(QByteArrayView rtf, QTextDocument& into) {
+    try {
+        rtf::read(rtf, into);
+    } catch (const rtf::ReadError& error) {
+        throw UnreadableRtf(error.userReason());
+    }
+}
 
 // Every kind of line end becomes the one '\n' that starts a new block.
 QString withBlockBreaks(const QString& text) {
@@ -238,7 +244,7 @@ QString RichDocument::SelectionPlainText() const {
 
 void RichDocument::ReplaceSelectionWithRtf(QByteArrayView rtf, bool breakAfterLast) {
     QTextDocument source;
-    rtf::read(rtf, source); // fails before anything here has changed
+    readRtf(rtf, source); // fails before anything here has changed
     QTextCursor cursor = cursor_;
     cursor.beginEditBlock();
     cursor.removeSelectedText();
@@ -457,16 +463,16 @@ void RichDocument::LineList::LoadFromFile(const QString& path) {
         throw UserError(failure.arg(QStringLiteral("le fichier ne peut pas être lu")));
     try {
         load(data);
-    } catch (const rtf::ReadError& error) {
-        throw UserError(failure.arg(error.userReason()));
+    } catch (const UnreadableRtf& error) {
+        throw UserError(failure.arg(error.message()));
     }
 }
 
 void RichDocument::LineList::LoadFromData(const QByteArray& data) {
     try {
         load(data);
-    } catch (const rtf::ReadError& error) {
-        throw UserError(QStringLiteral("%1 : %2.").arg(loadError, error.userReason()));
+    } catch (const UnreadableRtf& error) {
+        throw UserError(QStringLiteral("%1 : %2.").arg(loadError, error.message()));
     }
 }
 
@@ -476,7 +482,7 @@ void RichDocument::LineList::load(const QByteArray& data) {
         return;
     }
     QTextDocument source;
-    rtf::read(data, source);
+    readRtf(data, source);
     QTextCursor cursor(&document_.document_);
     cursor.beginEditBlock();
     document_.removeAll();
@@ -487,8 +493,7 @@ void RichDocument::LineList::load(const QByteArray& data) {
 }
 
 void RichDocument::LineList::SaveToFile(const QString& path, NewFileAccess access) const {
-    if (const std::optional<QString> reason = writeFileAtomically(path, document_.Rtf(), access))
-        throw UserError(documentFileError(path, *reason));
+    writeFileOrThrow(path, document_.Rtf(), access, documentFileError);
 }
 
 void RichDocument::LineList::SaveToStream(QIODevice& stream) const {

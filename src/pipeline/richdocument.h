@@ -2,6 +2,7 @@
 
 #include "filewriting.h"
 #include "textattributes.h"
+#include "usererror.h"
 
 #include <QObject>
 #include <QPoint>
@@ -19,8 +20,15 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(FindOptions)
 
 /// What the user is told when a document could not be written to its file.
 extern const QString documentSaveError;
-/// The same, naming the file and the reason it could not be written.
-QString documentFileError(const QString& path, const QString& reason);
+/// The same, naming the file (%1) and the reason it could not be written (%2).
+extern const QString documentFileError;
+
+/// RTF that cannot be read: the message is the reason, in French ("ce n'est pas du RTF"), for
+/// the command that read it to say in its own words.
+class UnreadableRtf : public UserError {
+public:
+    using UserError::UserError;
+};
 
 /// A rich-text document: lines (paragraphs) of characters with their attributes, a selection
 /// and a default font. Positions count every line break as one character; `Text` shows each
@@ -88,7 +96,8 @@ public:
     /// The selected text with one '\n' per line break.
     QString SelectionPlainText() const;
     /// Replaces the selection by the lines of an RTF document with their attributes; with
-    /// `breakAfterLast`, the last line is followed by a line break too. Throws rtf::ReadError.
+    /// `breakAfterLast`, the last line is followed by a line break too. Throws UnreadableRtf,
+    /// leaving the document as it was.
     void ReplaceSelectionWithRtf(QByteArrayView rtf, bool breakAfterLast);
 
     /// Groups changes so that views redraw once, when the outermost group ends, and one undo
@@ -194,7 +203,7 @@ public:
     void SaveToStream(QIODevice& stream) const;
 
 private:
-    /// Throws rtf::ReadError.
+    /// Throws UnreadableRtf.
     void load(const QByteArray& data);
 
     RichDocument& document_;

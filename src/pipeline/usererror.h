@@ -18,11 +18,8 @@ private:
     QString message_;
 };
 
-/// What to show the user of any error: the exact message of a UserError, else its text.
-inline QString messageOf(const std::exception& error) {
-    if (const auto* userError = dynamic_cast<const UserError*>(&error))
-        return userError->message();
-    return QString::fromStdString(error.what());
-}
+/// What to show the user of any error: the exact message of a UserError. Any other error is
+/// the program's own fault, told in French; its text, in English, goes to the developers' log.
+QString messageOf(const std::exception& error);
 
 } // namespace tavelorn

@@ -23,6 +23,8 @@ public:
     virtual bool focus(const RichDocument& document) = 0;
     virtual bool hasFocus(const RichDocument& document) const = 0;
     virtual void repaint() = 0;
+    /// Shows the busy mouse cursor from `true` to `false`, while the program works unasked.
+    virtual void setBusy(bool busy) = 0;
     /// Closes the main window as the user's close does (the configuration saved), once the
     /// event being handled is done, and hides every other window; `closed` runs then, unless
     /// the user kept the window open. The program runs on until `quit`.

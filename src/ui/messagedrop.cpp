@@ -1,6 +1,7 @@
 #include "messagedrop.h"
 
 #include "output/mailcommands.h"
+#include "pipeline/filewriting.h"
 #include "pipeline/textcodec.h"
 #include "pipeline/textutils.h"
 #include "pipeline/usererror.h"
@@ -31,8 +32,8 @@ void MessageDrop::receiveFile(const QString& path) {
                             .arg(shown));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw UserError(
-            QString::fromUtf16(u"Impossible de lire « %1 » : %2").arg(shown, file.errorString()));
+        throw UserError(QString::fromUtf16(u"Impossible de lire « %1 » : %2")
+                            .arg(shown, readFailureReason(file)));
     offerSender(decodeText(file.read(readLimit)).text);
 }
 

@@ -4,6 +4,7 @@
 #include "pagecontrol.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QTimer>
 
 namespace tavelorn {
@@ -42,6 +43,13 @@ bool WindowView::hasFocus(const RichDocument& document) const {
 void WindowView::repaint() {
     for (const auto& [document, editor] : editors_)
         editor->viewport()->repaint();
+}
+
+void WindowView::setBusy(bool busy) {
+    if (busy)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else
+        QGuiApplication::restoreOverrideCursor();
 }
 
 void WindowView::closeWindow(std::function<void()> closed) {

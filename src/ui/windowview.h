@@ -19,6 +19,7 @@ public:
     bool focus(const RichDocument& document) override;
     bool hasFocus(const RichDocument& document) const override;
     void repaint() override;
+    void setBusy(bool busy) override;
     void closeWindow(std::function<void()> closed) override;
     void quit() override;
 

@@ -133,6 +133,25 @@ TEST_F(ComposerTest, ACompositionLeavesNothingToUndoEvenWhenAnErrorEndsIt) {
     }
 }
 
+TEST_F(ComposerTest, TheCursorIsBusyWhileTheCompositionWorksAndNotAfterEvenAnError) {
+    const std::pair<const char*, QString> endings[] = {{"finished", "x"},
+                                                       {"ended by an error", "("}};
+    for (const auto& [ending, pattern] : endings) {
+        SCOPED_TRACE(ending);
+        view.pagesShown.clear();
+        view.pagesShownBusy = 0;
+        workspace.patterns["Edit_REGEX_LABEL"].text = pattern;
+        workspace.RTF_BODY.SetText("****FIN**** x\r\n****FINFICHIER****");
+        try {
+            composer().DoCompose();
+        } catch (const UserError&) {
+        }
+        EXPECT_FALSE(view.pagesShown.isEmpty());
+        EXPECT_EQ(view.pagesShownBusy, view.pagesShown.size()) << "every step's page is shown busy";
+        EXPECT_FALSE(view.busy);
+    }
+}
+
 TEST_F(ComposerTest, WithoutBodyProcessingTheBodyArrivesAsItWas) {
     workspace.switches["chk_BODY"].checked = false;
     workspace.RTF_BODY.SetText("****FINFICHIER****\r\n[keep]");

@@ -6,17 +6,20 @@
 
 namespace tavelorn {
 
-/// A view that records the pages shown and can refuse the focus.
+/// A view that records the pages shown and the busy cursor, and can refuse the focus.
 class FakeView : public View {
 public:
     void showPage(const QString& page) override {
         current = page;
         pagesShown << page;
+        if (busy)
+            ++pagesShownBusy;
     }
     QString currentPage() const override { return current; }
     bool focus(const RichDocument&) override { return takesFocus; }
     bool hasFocus(const RichDocument&) const override { return takesFocus; }
     void repaint() override { ++repaints; }
+    void setBusy(bool on) override { busy = on; }
     void closeWindow(std::function<void()> closed) override {
         ++closes;
         if (!keptOpen)
@@ -28,7 +31,9 @@ public:
     QStringList pagesShown;
     bool takesFocus = true;
     int repaints = 0;
-    bool keptOpen = false; ///< the user stays when asked on closing
+    bool busy = false;      ///< the busy cursor is shown
+    int pagesShownBusy = 0; ///< pages shown while the busy cursor was
+    bool keptOpen = false;  ///< the user stays when asked on closing
     int closes = 0;
     int quits = 0;
 };

@@ -1,3 +1,4 @@
+#include "expectusererror.h"
 #include "filesizelimit.h"
 #include "pipeline/filewriting.h"
 #include "tempfolder.h"
@@ -15,6 +16,13 @@
 
 namespace tavelorn {
 namespace {
+
+// What a caller says when the write fails, around the file and the reason.
+const QString failure = QStringLiteral("Échec de l'écriture de « %1 » : %2");
+
+QString failureOf(const QString& path, const QString& reason) {
+    return failure.arg(QDir::toNativeSeparators(path), reason);
+}
 
 QStringList entriesOf(const TempFolder& folder) {
     return QDir(folder.folder())
@@ -69,7 +77,7 @@ TEST(FileWriting, ANewFileIsPrivateWhenAskedAndAFileThatExistsKeepsItsMode) {
             folder.write("doc.rtf", "old");
             ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode_t(c.existingMode)), 0);
         }
-        EXPECT_EQ(writeFileAtomically(path, "new", c.access), std::nullopt);
+        EXPECT_NO_THROW(writeFileOrThrow(path, "new", c.access, failure));
         EXPECT_EQ(folder.read("doc.rtf"), "new");
         EXPECT_EQ(modeOf(path), c.expectedMode);
         EXPECT_EQ(entriesOf(folder), QStringList{"doc.rtf"}) << "no temporary file is left";
@@ -115,14 +123,15 @@ TEST(FileWriting, AWriteThatCannotFinishLeavesTheOldFileWholeAndSaysWhy) {
         const QStringList before = entriesOf(folder);
         const QByteArray oldTarget = folder.read("bash_login");
         const QByteArray oldFile = folder.read("tavelorn.INI");
-        std::optional<QString> reason;
+        const QString path = folder.path("tavelorn.INI");
         {
             std::optional<FileSizeLimit> limit;
             if (c.diskFull)
                 limit.emplace(1024);
-            reason = writeFileAtomically(folder.path("tavelorn.INI"), c.content);
+            expectUserError(
+                [&] { writeFileOrThrow(path, c.content, NewFileAccess::Everyone, failure); },
+                failureOf(path, c.reason));
         }
-        EXPECT_EQ(reason, c.reason);
         EXPECT_EQ(entriesOf(folder), before) << "nothing created, nothing left";
         EXPECT_EQ(folder.read("tavelorn.INI"), oldFile);
         EXPECT_EQ(folder.read("bash_login"), oldTarget) << "a link's target is never written";
@@ -136,15 +145,37 @@ TEST(FileWriting, AReadOnlyFileIsRefusedAndLeftWhole) {
     QFile::setPermissions(folder.path("doc.rtf"), QFileDevice::ReadOwner);
     if (QFileInfo(folder.path("doc.rtf")).isWritable())
         GTEST_SKIP() << "this user may write read-only files (root)";
-    EXPECT_EQ(writeFileAtomically(folder.path("doc.rtf"), "new", NewFileAccess::OwnerOnly),
-              QStringLiteral("accès refusé"));
+    const QString path = folder.path("doc.rtf");
+    expectUserError([&] { writeFileOrThrow(path, "new", NewFileAccess::OwnerOnly, failure); },
+                    failureOf(path, QStringLiteral("accès refusé")));
     EXPECT_EQ(folder.read("doc.rtf"), "old");
 }
 
 TEST(FileWriting, AFileInAFolderThatDoesNotExistIsRefused) {
     TempFolder folder;
-    EXPECT_EQ(writeFileAtomically(folder.path("missing/doc.rtf"), "new"),
-              QStringLiteral("dossier introuvable"));
+    const QString path = folder.path("missing/doc.rtf");
+    expectUserError([&] { writeFileOrThrow(path, "new", NewFileAccess::Everyone, failure); },
+                    failureOf(path, QStringLiteral("dossier introuvable")));
+}
+
+TEST(FileWriting, AFileThatCannotBeReadSaysWhyInFrench) {
+    TempFolder folder;
+    QDir(folder.folder()).mkdir("letters");
+    struct Case {
+        const char* what;
+        QString name;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"a file that is not there", "absent.eml", "fichier introuvable"},
+        {"a folder", "letters", "c'est un dossier"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile file(folder.path(c.name));
+        ASSERT_FALSE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(readFailureReason(file), c.reason);
+    }
 }
 
 TEST(FileWriting, OnlyTheTemporaryFilesOfWritesThatDiedBeforeTheStartAreRemoved) {

@@ -51,6 +51,31 @@ TEST(RegexPattern, APatternThatDoesNotCompileSaysWhereAndWhy) {
     }
 }
 
+TEST(RegexPattern, TheUsualFaultsOfAPatternAreSaidInFrench) {
+    struct Case {
+        const char* pattern;
+        int offset;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"é(ab", 4, "parenthèse fermante ) manquante"},
+        {"ab)", 2, "parenthèse fermante ) sans parenthèse ouvrante"},
+        {"[a-", 3, "crochet fermant ] manquant"},
+        {"[z-a]", 3, "intervalle dans le désordre entre crochets"},
+        {"*a", 0, "quantificateur sans rien à répéter"},
+        {"a{3,2}", 5, "nombres dans le désordre dans un quantificateur {}"},
+        {"ab\\", 3, "\\ à la fin de l'expression"},
+        {"(?<=a+)b", 0, "assertion arrière de longueur variable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        expectUserError([&] { RegexPattern pattern(QString::fromUtf8(c.pattern)); },
+                        QStringLiteral("Erreur dans l'expression régulière à l'offset %1 : %2")
+                            .arg(c.offset)
+                            .arg(QString::fromUtf8(c.reason)));
+    }
+}
+
 TEST(RegexPattern, ARunawayPatternIsStoppedWithAClearMessage) {
     const RegexPattern pattern("(a+)+$", "VALEUR");
     expectUserError([&] { pattern.firstMatch(QString(40, u'a') + u'b'); },

@@ -507,6 +507,22 @@ TEST_F(RichDocumentFiles, UnreadableFileFailsAndKeepsTheContent) {
     }
 }
 
+TEST(RichDocument, RtfThatCannotBeReadReplacesNothingAndSaysWhyInFrench) {
+    RichDocument document;
+    document.SetText(QStringLiteral("kept"));
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"ce n'est pas du RTF", "plain text"},
+        {"groupes imbriqués trop profondément", "{\\rtf1 " + QByteArray(100000, '{')},
+    };
+    for (const auto& [reason, rtf] : cases) {
+        SCOPED_TRACE(reason);
+        EXPECT_THROW(document.ReplaceSelectionWithRtf(rtf, false), UnreadableRtf);
+        expectUserError([&] { document.ReplaceSelectionWithRtf(rtf, false); },
+                        QString::fromUtf8(reason));
+        EXPECT_EQ(document.Text(), QStringLiteral("kept"));
+    }
+}
+
 TEST_F(RichDocumentFiles, RtfNestedTooDeepFailsAndKeepsTheContent) {
     writeFile(path("deep.rtf"), "{\\rtf1 " + QByteArray(100000, '{') + "x");
     RichDocument document;

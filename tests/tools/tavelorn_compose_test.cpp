@@ -86,6 +86,7 @@ TEST_F(ComposeCommand, AnErrorWritesNothing) {
     const ProgramRun missing = compose({folder.path("missing.txt"), "-o", folder.path("out.rtf")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.err.contains("Impossible de lire le contenu")) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains(" : fichier introuvable")) << missing.err.toStdString();
     EXPECT_EQ(folder.read("out.rtf"), "previous document");
 
     folder.write("EXPRESSIONS_REGULIERES.INI", "[REGLES]\r\nEdit_REGEX_LABEL=(\r\n");

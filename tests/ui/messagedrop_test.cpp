@@ -120,13 +120,9 @@ TEST_F(MessageDropTest, AFolderAnUnreadableFileOrAnotherDropIsReportedByName) {
     expectUserError([&] { drop.receiveFile(folder.path("courrier")); },
                     "« " + QDir::toNativeSeparators(folder.path("courrier")) +
                         " » est un dossier : déposez un fichier de message sur la fenêtre.");
-    try {
-        drop.receiveFile(folder.path("absent.eml"));
-        ADD_FAILURE() << "no error";
-    } catch (const UserError& error) {
-        EXPECT_TRUE(error.message().startsWith(
-            "Impossible de lire « " + QDir::toNativeSeparators(folder.path("absent.eml"))));
-    }
+    expectUserError([&] { drop.receiveFile(folder.path("absent.eml")); },
+                    "Impossible de lire « " + QDir::toNativeSeparators(folder.path("absent.eml")) +
+                        " » : fichier introuvable");
     expectUserError([&] { drop.receiveOther(); },
                     "Seul un fichier de message (par exemple un .eml) peut être déposé sur la "
                     "fenêtre.");

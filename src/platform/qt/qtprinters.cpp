@@ -1,6 +1,6 @@
 #include "qtprinters.h"
 
-#include "output/pagepainter.h"
+#include "pipeline/pagepainter.h"
 #include "pipeline/usererror.h"
 #include "printersetupdialog.h"
 
