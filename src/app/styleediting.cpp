@@ -46,8 +46,8 @@ void editBackground(StyleRecord& style, Dialogs& dialogs) {
 } // namespace
 
 void editStyleByClick(Workspace& workspace, const Configuration& configuration, Dialogs& dialogs,
-                      const QString& styleName, Qt::MouseButton button) {
-    StyleRecord& style = workspace.styles[styleName];
+                      StyleId styleId, Qt::MouseButton button) {
+    StyleRecord& style = workspace.style(styleId);
     if (!style.editableByClick)
         return;
     if (button == Qt::LeftButton)
@@ -55,7 +55,8 @@ void editStyleByClick(Workspace& workspace, const Configuration& configuration, 
     else if (button == Qt::RightButton)
         editBackground(style, dialogs);
     IniValues values;
-    saveStyle(values, configuration.stylesFile(), styleName, style, FontKeySpelling::Lower);
+    saveStyle(values, configuration.stylesFile(), storedName(styleId), style,
+              FontKeySpelling::Lower);
     configuration.store().write(values);
 }
 

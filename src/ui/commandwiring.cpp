@@ -39,15 +39,6 @@
 
 namespace tavelorn {
 
-namespace {
-
-const char* const processingOptions[] = {
-    "chk_Dialogs",      "chk_ClipBoard",    "chk_DelEmplyBalises", "chk_AutoPrint",
-    "chk_PrintAndQuit", "chk_AddParaTitre", "chk_AddParaSTitre",   "chk_DelDoubleSaut",
-    "chk_BODY",         "chk_StyleRegEx"};
-
-} // namespace
-
 CommandWiring::CommandWiring(const WindowParts& parts, WorkspaceDisplay& display,
                              WindowLifecycle& lifecycle)
     : parts_(parts)
@@ -62,7 +53,11 @@ CommandWiring::CommandWiring(const WindowParts& parts, WorkspaceDisplay& display
 }
 
 void CommandWiring::onCommand(const char* key, std::function<void()> command) {
-    QObject::connect(parts_.actions[QLatin1String(key)], &QAction::triggered, &parts_.window,
+    onCommand(QLatin1String(key), std::move(command));
+}
+
+void CommandWiring::onCommand(const QString& key, std::function<void()> command) {
+    QObject::connect(parts_.actions[key], &QAction::triggered, &parts_.window,
                      [this, command = std::move(command)] { parts_.run(command); });
 }
 
@@ -100,7 +95,7 @@ void CommandWiring::connectCommands() {
     });
     onCommand("DoCopy", [this] { parts_.copy.DoCopy(); });
     onCommand("copyAll", [this] { parts_.copy.copyAll(); });
-    onCommand("chk_ModeAutoCopy", [this] {
+    onCommand(storedName(ProcessingOption::AutoCopyMode), [this] {
         parts_.copy.setAutoCopyMode();
         display_.showOptions();
     });
@@ -257,10 +252,12 @@ void CommandWiring::connectTextCommands() {
 }
 
 void CommandWiring::connectProcessingOptions() {
-    for (const char* name : processingOptions) {
-        QObject::connect(parts_.actions[QLatin1String(name)], &QAction::triggered, &parts_.window,
-                         [this, option = QLatin1String(name)](bool checked) {
-                             parts_.workspace.switches[option].checked = checked;
+    for (const ProcessingOptionEntry& entry : processingOptions()) {
+        if (entry.item != OptionItem::Toggle)
+            continue;
+        QObject::connect(parts_.actions[QLatin1String(entry.name)], &QAction::triggered,
+                         &parts_.window, [this, option = entry.id](bool checked) {
+                             parts_.workspace.option(option).checked = checked;
                          });
     }
 }

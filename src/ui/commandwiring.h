@@ -16,6 +16,7 @@ public:
 
 private:
     void onCommand(const char* key, std::function<void()> command);
+    void onCommand(const QString& key, std::function<void()> command);
     void connectCommands();
     void connectPrinting();
     void connectCapture();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/catalogue.h"
 #include "pipeline/rulelists.h"
 
 #include <QWidget>
@@ -46,14 +47,14 @@ private:
     QWidget* stylesPage();
     QWidget* contentPage();
     QWidget* regexPage();
-    QWidget* lineStylePage(const QString& styleName, const QString& listName);
-    QWidget* regexRulesPage(const QStringList& rules, const QString& introduction);
-    QWidget* regexRule(const QString& rule);
+    QWidget* lineStylePage(StyleId style, LineListId list);
+    QWidget* regexRulesPage(std::initializer_list<RegexRule> rules, const QString& introduction);
+    QWidget* regexRule(const RegexRuleEntry& rule);
 
-    LineListEditor* lineList(const QString& name);
-    PairListEditor* pairList(const QString& name, const QString& keyCaption,
+    LineListEditor* lineList(LineListId list);
+    PairListEditor* pairList(PairListId list, const QString& keyCaption,
                              const QString& valueCaption);
-    StyleBar* styleBar(const QString& styleName, bool withHelp);
+    StyleBar* styleBar(StyleId style, bool withHelp);
     QCheckBox* switchBox(const QString& name, const QString& caption);
     QLineEdit* patternEdit(const QString& name);
 

@@ -76,8 +76,8 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
                                                                *view_, ports_.dialogs);
     composer_->setDirectPrint([this] { printing_->DoPrint(); });
     capture_ = std::make_unique<RuleCapture>(workspace_, *composer_, ports_.dialogs, [this] {
-        workspace_.switches[QStringLiteral("chk_AffStayOnTop")].checked = false;
-        viewOptions_->apply(QStringLiteral("chk_AffStayOnTop"));
+        workspace_.option(ViewOption::StayOnTop).checked = false;
+        viewOptions_->apply(ViewOption::StayOnTop);
         display_->showOptions();
     });
     mail_ = std::make_unique<MailCommands>(workspace_, configuration_.store(), ports_.dialogs,

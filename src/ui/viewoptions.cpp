@@ -18,21 +18,12 @@
 
 namespace tavelorn {
 
-namespace {
-
-const char* const viewOptions[] = {
-    "chk_AffStayOnTop",        "chk_AffHead", "chk_AffOutils", "chk_AffStatus", "chk_AffCommandes",
-    "chk_AffFormat",           "chk_AffPDF",  "chk_AffAPI",    "chk_AffEmail",  "chk_AffBtnSave",
-    "chk_AffListeImprimantes", "chk_AffRegEx"};
-
-} // namespace
-
 ViewOptions::ViewOptions(const WindowParts& parts)
     : parts_(parts) {
-    for (const char* name : viewOptions) {
-        QObject::connect(parts_.actions[QLatin1String(name)], &QAction::triggered, &parts_.window,
-                         [this, option = QLatin1String(name)](bool checked) {
-                             parts_.workspace.switches[option].checked = checked;
+    for (const ViewOptionEntry& entry : viewOptions()) {
+        QObject::connect(parts_.actions[QLatin1String(entry.name)], &QAction::triggered,
+                         &parts_.window, [this, option = entry.id](bool checked) {
+                             parts_.workspace.option(option).checked = checked;
                              parts_.run([this, option] { apply(option); });
                          });
     }
@@ -45,45 +36,52 @@ void ViewOptions::applyAll() {
     edit.JvTracker2->setFixedWidth(41);
     for (QTabWidget* pages : parts_.window.findChildren<QTabWidget*>())
         showPageByCommand(*pages, 0);
-    for (const char* option :
-         {"chk_AffStayOnTop", "chk_AffOutils", "chk_AffCommandes", "chk_AffFormat"})
-        apply(QLatin1String(option));
-    showHeader(parts_.workspace.switches[QStringLiteral("chk_AffHead")].checked, 0);
-    for (const char* option : {"chk_AffPDF", "chk_AffAPI", "chk_AffEmail", "chk_AffBtnSave",
-                               "chk_AffListeImprimantes", "chk_AffRegEx", "chk_AffStatus"})
-        apply(QLatin1String(option));
+    for (const ViewOption option : {ViewOption::StayOnTop, ViewOption::Toolbar,
+                                    ViewOption::CommandButtons, ViewOption::FormatButtons})
+        apply(option);
+    showHeader(parts_.workspace.isChecked(ViewOption::Header), 0);
+    for (const ViewOption option :
+         {ViewOption::PdfButton, ViewOption::ApicryptButton, ViewOption::EmailButton,
+          ViewOption::SaveButton, ViewOption::PrinterList, ViewOption::RegexPages,
+          ViewOption::StatusBar})
+        apply(option);
 }
 
-void ViewOptions::apply(const QString& name) {
-    const bool on = parts_.workspace.switches[name].checked;
+void ViewOptions::apply(ViewOption option) {
+    const bool on = parts_.workspace.isChecked(option);
     QMainWindow& window = parts_.window;
-    if (name == QLatin1String("chk_AffStayOnTop")) {
+    const PreviewPage& preview = parts_.preview;
+    switch (option) {
+    case ViewOption::StayOnTop:
         if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) != on) {
             const bool visible = window.isVisible();
             window.setWindowFlag(Qt::WindowStaysOnTopHint, on);
             if (visible)
                 window.show();
         }
-    } else if (name == QLatin1String("chk_AffHead")) {
-        showHeader(on, 1);
-    } else if (name == QLatin1String("chk_AffRegEx")) {
-        parts_.configurationPage.setRegexPagesVisible(on);
-    } else {
-        const PreviewPage& preview = parts_.preview;
-        const std::pair<const char*, QWidget*> targets[] = {
-            {"chk_AffOutils", parts_.edit.ToolBar1},
-            {"chk_AffStatus", window.statusBar()},
-            {"chk_AffCommandes", preview.panel_btn},
-            {"chk_AffFormat", preview.Panel_Format},
-            {"chk_AffPDF", preview.btn_PDF},
-            {"chk_AffAPI", preview.btn_APICRYPT},
-            {"chk_AffEmail", preview.btn_EMAIL},
-            {"chk_AffBtnSave", preview.btn_SAVE},
-            {"chk_AffListeImprimantes", preview.ListBox_PRINTERS}};
-        for (const auto& [option, widget] : targets) {
-            if (name == QLatin1String(option))
-                widget->setVisible(on);
-        }
+        return;
+    case ViewOption::Header:
+        return showHeader(on, 1);
+    case ViewOption::RegexPages:
+        return parts_.configurationPage.setRegexPagesVisible(on);
+    case ViewOption::Toolbar:
+        return parts_.edit.ToolBar1->setVisible(on);
+    case ViewOption::StatusBar:
+        return window.statusBar()->setVisible(on);
+    case ViewOption::CommandButtons:
+        return preview.panel_btn->setVisible(on);
+    case ViewOption::FormatButtons:
+        return preview.Panel_Format->setVisible(on);
+    case ViewOption::PdfButton:
+        return preview.btn_PDF->setVisible(on);
+    case ViewOption::ApicryptButton:
+        return preview.btn_APICRYPT->setVisible(on);
+    case ViewOption::EmailButton:
+        return preview.btn_EMAIL->setVisible(on);
+    case ViewOption::SaveButton:
+        return preview.btn_SAVE->setVisible(on);
+    case ViewOption::PrinterList:
+        return preview.ListBox_PRINTERS->setVisible(on);
     }
 }
 

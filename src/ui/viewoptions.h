@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/catalogue.h"
 #include "windowparts.h"
-
-#include <QString>
 
 namespace tavelorn {
 
@@ -14,7 +13,7 @@ public:
 
     /// All of them, in the order the start applies them; the window opens on first pages.
     void applyAll();
-    void apply(const QString& name);
+    void apply(ViewOption option);
 
 private:
     /// The header panel at the height last saved, or collapsed to `collapsedHeight`.

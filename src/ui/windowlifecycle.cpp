@@ -38,7 +38,7 @@ void WindowLifecycle::start() {
     // window has the keyboard focus), so that the result is composed as it arrives and the
     // automatic copy is not refused.
     Clipboard& clipboard = parts_.ports.clipboard;
-    if (parts_.workspace.switches[QStringLiteral("chk_ModeAutoCopy")].checked)
+    if (parts_.workspace.isChecked(ProcessingOption::AutoCopyMode))
         clipboard.whenAvailable(
             [this] { parts_.run([this] { parts_.copy.DoAutoCOPY(argument_); }); });
     viewOptions_.applyAll();
