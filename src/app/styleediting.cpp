@@ -1,7 +1,5 @@
 #include "styleediting.h"
 
-#include "config/inivalues.h"
-#include "config/stylefile.h"
 #include "configuration.h"
 #include "platform/dialogs.h"
 #include "workspace.h"
@@ -54,10 +52,7 @@ void editStyleByClick(Workspace& workspace, const Configuration& configuration, 
         editFont(style, dialogs);
     else if (button == Qt::RightButton)
         editBackground(style, dialogs);
-    IniValues values;
-    saveStyle(values, configuration.stylesFile(), storedName(styleId), style,
-              FontKeySpelling::Lower);
-    configuration.store().write(values);
+    configuration.writeStyle(styleId);
 }
 
 void showStyleHelp(Dialogs& dialogs) {

@@ -80,8 +80,8 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
         viewOptions_->apply(ViewOption::StayOnTop);
         display_->showOptions();
     });
-    mail_ = std::make_unique<MailCommands>(workspace_, configuration_.store(), ports_.dialogs,
-                                           ports_.shell, ports_.clipboard, ports_.clock);
+    mail_ = std::make_unique<MailCommands>(workspace_, configuration_, ports_.dialogs, ports_.shell,
+                                           ports_.clipboard, ports_.clock);
     copy_ = std::make_unique<CopyCommands>(workspace_, *composer_, ports_.clipboard, ports_.dialogs,
                                            *view_);
     files_ = std::make_unique<DocumentFiles>(
@@ -93,8 +93,8 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
     keys_ = std::make_unique<KeyLookup>(*menuBar(), ownKeys);
 
     help_ = std::make_unique<HelpCommands>(
-        workspace_, configuration_.locations(), configuration_.store(), ports_.shell,
-        ports_.clipboard, ports_.dialogs, ports_.clock, QCoreApplication::applicationFilePath(),
+        workspace_, configuration_, ports_.shell, ports_.clipboard, ports_.dialogs, ports_.clock,
+        QCoreApplication::applicationFilePath(),
         installedHelpFolder(QCoreApplication::applicationDirPath()));
 
     messageDrop_ = std::make_unique<MessageDrop>(*mail_, ports_.dialogs);

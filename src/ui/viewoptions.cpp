@@ -89,9 +89,7 @@ void ViewOptions::showHeader(bool shown, int collapsedHeight) {
     EditPage& edit = parts_.edit;
     // The height shown is the one the last configuration save stored.
     const int height =
-        shown ? parts_.configuration.store().ReadInteger(
-                    QStringLiteral("RTF"), QStringLiteral("HEAD_HEIGHT"), edit.headHeight())
-              : collapsedHeight;
+        shown ? parts_.configuration.storedHeadPanelHeight(edit.headHeight()) : collapsedHeight;
     edit.setHeadHeight(height);
 }
 
