@@ -183,6 +183,18 @@ const RegexRuleEntry regexRuleTable[] = {
      uR"re(\w+, le (\w+di)? \d\d? [jfmajasons][a-zéû]+ \d{4,})re"},
 };
 
+const PageControlEntry pageControlTable[] = {
+    {PageControlId::Main, "PageControl1"},
+    {PageControlId::Configuration, "PageControl_CONFIG"},
+    {PageControlId::Styles, "PageControl_STYLE"},
+    {PageControlId::Content, "PageControl2"},
+    {PageControlId::TitleRules, "PageControl5"},
+    {PageControlId::LineDeletions, "PageControl_CONTENU"},
+    {PageControlId::TaggedTexts, "PageControl4"},
+    {PageControlId::Replacements, "PageControl3"},
+    {PageControlId::RegexRules, "PageControl_RegExpr"},
+};
+
 // The row of an identifier: every identifier has one (the catalogue's tests check it).
 template <typename Entry, std::size_t size, typename Id>
 const Entry& rowOf(const Entry (&table)[size], Id id) {
@@ -249,6 +261,14 @@ std::span<const RegexRuleEntry> regexRules() {
 
 const RegexRuleEntry& entryOf(RegexRule rule) {
     return rowOf(regexRuleTable, rule);
+}
+
+std::span<const PageControlEntry> pageControls() {
+    return pageControlTable;
+}
+
+QString storedName(PageControlId pages) {
+    return QLatin1String(rowOf(pageControlTable, pages).name);
 }
 
 } // namespace tavelorn

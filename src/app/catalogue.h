@@ -172,4 +172,26 @@ struct RegexRuleEntry {
 std::span<const RegexRuleEntry> regexRules();
 const RegexRuleEntry& entryOf(RegexRule rule);
 
+/// The page controls, each remembering the page it shows.
+enum class PageControlId {
+    Main,          ///< the window's three pages
+    Configuration, ///< the configuration's four pages
+    Styles,        ///< the line styles
+    Content,       ///< the content rules
+    TitleRules,    ///< the title rules
+    LineDeletions, ///< the line deletions
+    TaggedTexts,   ///< the tagged texts
+    Replacements,  ///< the replacements
+    RegexRules,    ///< the pattern rules
+};
+
+struct PageControlEntry {
+    PageControlId id;
+    const char* name; ///< stored in PAGES
+};
+
+/// In the order of the configuration file.
+std::span<const PageControlEntry> pageControls();
+QString storedName(PageControlId pages);
+
 } // namespace tavelorn

@@ -64,10 +64,8 @@ Workspace::Workspace() {
         record.editableByClick = style.editableByClick;
         styles.add(QLatin1String(style.name), record);
     }
-    for (const char* page :
-         {"PageControl1", "PageControl_CONFIG", "PageControl_STYLE", "PageControl2", "PageControl5",
-          "PageControl_CONTENU", "PageControl4", "PageControl3", "PageControl_RegExpr"})
-        pages.add(QLatin1String(page), 0);
+    for (const PageControlEntry& pageControl : pageControls())
+        pages.add(QLatin1String(pageControl.name), 0);
     // The list holds one address until the practice keeps its own.
     recipients.lines << QStringLiteral("secretariat@cabinet.example");
 }

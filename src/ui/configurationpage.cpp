@@ -99,7 +99,7 @@ ConfigurationPage::ConfigurationPage(Workspace& workspace, const Configuration& 
         examples << text(row);
     patternExamples_ = PairList::fromLines(examples);
 
-    auto* pages = new NamedPages(QStringLiteral("PageControl_CONFIG"), 100);
+    auto* pages = new NamedPages(storedName(PageControlId::Configuration), 100);
     pages->setFont(QFont(QStringLiteral("Tahoma"), 10));
     pages->addTab(fieldsPage(), QStringLiteral("Champs"));
     pages->addTab(stylesPage(), QStringLiteral("Styles"));
@@ -143,7 +143,7 @@ QWidget* ConfigurationPage::fieldsPage() {
 }
 
 QWidget* ConfigurationPage::stylesPage() {
-    auto* styles = new NamedPages(QStringLiteral("PageControl_STYLE"), 0);
+    auto* styles = new NamedPages(storedName(PageControlId::Styles), 0);
     styles->tabBar()->setToolTip(
         tooltipOf(QStringLiteral("Clic gauche = Texte | Clic droit = Fond")));
     styles->addTab(lineStylePage(StyleId::Title, LineListId::Titles), QStringLiteral("Titre"));
@@ -180,7 +180,7 @@ QWidget* ConfigurationPage::lineStylePage(StyleId style, LineListId list) {
 }
 
 QWidget* ConfigurationPage::contentPage() {
-    auto* titles = new NamedPages(QStringLiteral("PageControl5"), 0);
+    auto* titles = new NamedPages(storedName(PageControlId::TitleRules), 0);
     titles->addTab(explained(captions({u"Si cette ligne \"entière\" est trouvée en début de "
                                        u"document,",
                                        u"Elle servira de TITRE au document",
@@ -199,7 +199,7 @@ QWidget* ConfigurationPage::contentPage() {
                            QStringLiteral("Alors le titre devient ..."))),
         QStringLiteral("Texte"));
 
-    auto* lines = new NamedPages(QStringLiteral("PageControl_CONTENU"), 0);
+    auto* lines = new NamedPages(storedName(PageControlId::LineDeletions), 0);
     struct LinePage {
         const char16_t* tab;
         const char16_t* condition;
@@ -216,7 +216,7 @@ QWidget* ConfigurationPage::contentPage() {
                       text(page.tab));
     }
 
-    auto* tagged = new NamedPages(QStringLiteral("PageControl4"), 0);
+    auto* tagged = new NamedPages(storedName(PageControlId::TaggedTexts), 0);
     if (valueListMenu_)
         setContextMenu(tagged, valueListMenu_);
     const QStringList taggedLines = captions({u"Supprime le texte", u"Situé entre les 2 balises"});
@@ -230,7 +230,7 @@ QWidget* ConfigurationPage::contentPage() {
                            QStringLiteral("Balise fin"))),
         QStringLiteral("Entre A] && [B SANS"));
 
-    auto* replace = new NamedPages(QStringLiteral("PageControl3"), 0);
+    auto* replace = new NamedPages(storedName(PageControlId::Replacements), 0);
     replace->addTab(
         explained(captions({u"Remplace un mot par un autre",
                             u"Assimilable à une module de traduction littérale"}),
@@ -243,7 +243,7 @@ QWidget* ConfigurationPage::contentPage() {
                                        QStringLiteral("Seconde partie du mot"))),
                     QStringLiteral("Lier"));
 
-    auto* content = new NamedPages(QStringLiteral("PageControl2"), 0);
+    auto* content = new NamedPages(storedName(PageControlId::Content), 0);
     content->addTab(titles, QStringLiteral("TITRE"));
     content->addTab(lines, QStringLiteral("SUPPRIMER LIGNE"));
     content->addTab(tagged, QStringLiteral("SUPPRIMER TEXTE BALISE"));
@@ -252,7 +252,7 @@ QWidget* ConfigurationPage::contentPage() {
 }
 
 QWidget* ConfigurationPage::regexPage() {
-    regexPages_ = new NamedPages(QStringLiteral("PageControl_RegExpr"), 0);
+    regexPages_ = new NamedPages(storedName(PageControlId::RegexRules), 0);
     regexPages_->addTab(
         regexRulesPage({RegexRule::Bold, RegexRule::Title, RegexRule::Subtitle, RegexRule::Label,
                         RegexRule::Value, RegexRule::Pathological, RegexRule::Normal,

@@ -24,11 +24,7 @@ class Workspace;
 /// The "Configuration" page: the field list, the styles, the content rules and the
 /// regular-expression rules, each edited in place in the Workspace.
 ///
-/// Its page controls are named after the pages the configuration remembers:
-/// `PageControl_CONFIG` (the four pages), `PageControl_STYLE` (the styles),
-/// `PageControl2` (the content rules), `PageControl5` (their title rules),
-/// `PageControl_CONTENU` (line deletions), `PageControl4` (tagged texts),
-/// `PageControl3` (replacements) and `PageControl_RegExpr` (the pattern rules).
+/// Its page controls are named after the pages the configuration remembers (PageControlId).
 class ConfigurationPage : public QWidget {
     Q_OBJECT
 public:

@@ -127,7 +127,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildPages() {
     PageControl1_ = new PageControl(this);
-    PageControl1_->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1_->setObjectName(storedName(PageControlId::Main));
     PageControl1_->setTabPosition(QTabWidget::West);
     PageControl1_->tabBar()->setStyleSheet(
         QStringLiteral("QTabBar::tab { width: 32px; height: 120px; }"));

@@ -21,11 +21,13 @@ TEST(Catalogue, EachIdentifierHasItsOwnRow) {
     expectOneRowPerIdentifier(lineLists());
     expectOneRowPerIdentifier(pairLists());
     expectOneRowPerIdentifier(styles());
+    expectOneRowPerIdentifier(pageControls());
     EXPECT_EQ(static_cast<int>(ViewOption::RegexPages) + 1, int(viewOptions().size()));
     EXPECT_EQ(static_cast<int>(ProcessingOption::PathoBullet) + 1, int(processingOptions().size()));
     EXPECT_EQ(static_cast<int>(LineListId::DeletedLinesWithin) + 1, int(lineLists().size()));
     EXPECT_EQ(static_cast<int>(PairListId::PatternNotes) + 1, int(pairLists().size()));
     EXPECT_EQ(static_cast<int>(StyleId::RegexPlace) + 1, int(styles().size()));
+    EXPECT_EQ(static_cast<int>(PageControlId::RegexRules) + 1, int(pageControls().size()));
 
     std::set<RegexRule> rules;
     for (const RegexRuleEntry& rule : regexRules())
@@ -47,6 +49,8 @@ TEST(Catalogue, EveryStoredNameIsWrittenOnce) {
         names << style.name;
     for (const RegexRuleEntry& rule : regexRules())
         names << rule.switchName << rule.patternName;
+    for (const PageControlEntry& pageControl : pageControls())
+        names << pageControl.name;
     EXPECT_EQ(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
 }
 
