@@ -1,4 +1,5 @@
 #include "app/workspace.h"
+#include "config/settingsstore.h"
 #include "fakes/fakeclipboard.h"
 #include "fakes/fakeclock.h"
 #include "fakes/fakedialogs.h"
@@ -363,6 +364,35 @@ TEST_F(MainWindowTest, WithNoSavedConfigurationEverythingShowsButTheRegexPages) 
     EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("PageControl_RegExpr"))->isHidden());
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(window->editPage().headHeight(), 241);
+}
+
+// What the view options decide of the window: the parts hidden, staying on top, the header's
+// height.
+QStringList viewOf(const MainWindow& window) {
+    QStringList view;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->objectName().isEmpty() && widget->isHidden())
+            view << widget->objectName();
+    }
+    view << QString::number(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+         << QString::number(window.editPage().headHeight());
+    return view;
+}
+
+TEST_F(MainWindowTest, TheStartAppliesEveryViewOptionAsStored) {
+    start();
+    const QStringList builtIn = viewOf(*window);
+    for (const ViewOptionEntry& option : viewOptions()) {
+        SCOPED_TRACE(option.name);
+        window.reset();
+        for (const QString& file : QDir(folder.folder()).entryList(QDir::Files))
+            QFile::remove(folder.path(file));
+        SettingsStore(folder.path(QStringLiteral("tavelorn.INI")))
+            .WriteString(QStringLiteral("CASES_A_COCHER"), QLatin1String(option.name),
+                         option.checked ? QStringLiteral("0") : QStringLiteral("1"));
+        start();
+        EXPECT_NE(viewOf(*window), builtIn);
+    }
 }
 
 struct ViewOptionCase {
