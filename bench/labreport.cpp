@@ -166,18 +166,17 @@ void fillNumberedList(QTextDocument& document, int items, std::uint32_t seed) {
 }
 
 void addPracticeRules(Workspace& workspace) {
-    PairList& replacements = workspace.pairLists[QStringLiteral("LISTE_TEXTE_REMPLACE")];
+    PairList& replacements = workspace.list(PairListId::Replacements);
     for (int i = 0; i < 200; ++i)
         replacements.rows.emplace_back(QStringLiteral("abréviation%1").arg(i),
                                        QStringLiteral("mot complet %1").arg(i));
     replacements.rows.emplace_back(QStringLiteral("mmol/L"), QStringLiteral("mmol/l"));
-    const char* lists[] = {"MEMO_LIGNE_SUPPR", "MEMO_LIGNE_SUPPR_DEBUT", "MEMO_LIGNE_SUPPR_FIN",
-                           "MEMO_LIGNE_SUPPR_CONTIENT"};
+    const LineListId lists[] = {LineListId::DeletedLines, LineListId::DeletedLinesStart,
+                                LineListId::DeletedLinesEnd, LineListId::DeletedLinesWithin};
     for (int i = 0; i < 200; ++i)
-        workspace.lineLists[QLatin1String(lists[i % 4])].lines
-            << QStringLiteral("ligne à supprimer %1").arg(i);
-    workspace.lineLists[QStringLiteral("MEMO_TITRES")].lines << QStringLiteral("BIOCHIMIE")
-                                                             << QStringLiteral("HÉMATOLOGIE");
+        workspace.list(lists[i % 4]).lines << QStringLiteral("ligne à supprimer %1").arg(i);
+    workspace.list(LineListId::Titles).lines << QStringLiteral("BIOCHIMIE")
+                                             << QStringLiteral("HÉMATOLOGIE");
 }
 
 QString practiceReport(int lines) {

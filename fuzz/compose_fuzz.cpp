@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HeadlessView view;
     ConsoleDialogs dialogs;
     const FixedClock clock;
-    workspace.lineLists[QStringLiteral("MEMO_TITRES")].lines << QStringLiteral("BIOCHIMIE");
-    workspace.lineLists[QStringLiteral("MEMO_PARA")].lines << QStringLiteral("Conclusion");
-    workspace.lineLists[QStringLiteral("MEMO_STABYLO")].lines << QStringLiteral("*");
+    workspace.list(LineListId::Titles).lines << QStringLiteral("BIOCHIMIE");
+    workspace.list(LineListId::Paragraphs).lines << QStringLiteral("Conclusion");
+    workspace.list(LineListId::Highlights).lines << QStringLiteral("*");
     try {
         workspace.RTF_BODY.Lines().LoadFromData(
             QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));

@@ -72,12 +72,11 @@ Composer::Composer(Workspace& workspace, Clipboard& clipboard, View& view, Dialo
 void Composer::start(const QString& argument) {
     workspace_.title =
         QStringLiteral("Korvil_") + clock_.now().toString(QStringLiteral("yyyy_MM_dd-HHmmss"));
-    workspace_.titleEntries.lines =
-        workspace_.lineLists[QStringLiteral("MEMO_TITRE_SiLigne")].lines;
+    workspace_.titleEntries.lines = workspace_.list(LineListId::TitleLines).lines;
     // The result read at start prints once the command line has composed it.
     const bool read = readClipboard();
     COMMANDE(argument);
-    if (read && workspace_.isChecked("chk_AutoPrint")) {
+    if (read && workspace_.isChecked(ProcessingOption::AutoPrint)) {
         if (argument.isEmpty())
             DoCompose();
         printDirectly();
@@ -99,14 +98,15 @@ bool Composer::readArgument(const QString& argument) {
 
 void Composer::ClipBoard_READ() {
     // What prints is the result just read, not the document composed before it arrived.
-    if (readClipboard() && workspace_.isChecked("chk_AutoPrint")) {
+    if (readClipboard() && workspace_.isChecked(ProcessingOption::AutoPrint)) {
         DoCompose();
         printDirectly();
     }
 }
 
 bool Composer::readClipboard() {
-    if (!workspace_.RTF_BODY.Text().isEmpty() || !workspace_.isChecked("chk_ClipBoard"))
+    if (!workspace_.RTF_BODY.Text().isEmpty() ||
+        !workspace_.isChecked(ProcessingOption::ReadClipboard))
         return false;
     clipboardReader_.readInto(workspace_.RTF_BODY);
     return !workspace_.RTF_BODY.Text().isEmpty();
@@ -134,9 +134,8 @@ void Composer::composeBodyOnly() {
 void Composer::DoCompoze_HEAD() {
     Workspace& ws = workspace_;
     view_.showPage(QLatin1String(View::previewPage));
-    if (const std::optional<QString> title =
-            titleByRules(ws.RTF_BODY, ws.pairLists[QStringLiteral("LISTE_TITRES_SiTexte")],
-                         ws.lineLists[QStringLiteral("MEMO_TITRE_SiLigne")].lines))
+    if (const std::optional<QString> title = titleByRules(
+            ws.RTF_BODY, ws.list(PairListId::TitlesByText), ws.list(LineListId::TitleLines).lines))
         ws.title = *title;
     AppendRichText(ws.RTF_HEAD, ws.RTF);
 }
@@ -145,9 +144,9 @@ void Composer::DoCompoze_BODY() {
     Workspace& ws = workspace_;
     view_.showPage(QLatin1String(View::editPage));
     view_.focus(ws.RTF_BODY);
-    if (workspace_.isChecked("chk_BODY")) {
+    if (workspace_.isChecked(ProcessingOption::ProcessBody)) {
         cleanBody();
-        if (workspace_.isChecked("chk_StyleRegEx"))
+        if (workspace_.isChecked(ProcessingOption::RegexStyles))
             DoRegEx();
         MISE_EN_STYLE(ws.RTF_BODY, lineStyleRules());
     }
@@ -156,44 +155,40 @@ void Composer::DoCompoze_BODY() {
     AppendRichText(ws.RTF_BODY, ws.RTF);
 }
 
-QStringList Composer::lines(const char* listName) const {
-    return workspace_.lineLists[QLatin1String(listName)].lines;
+QStringList Composer::lines(LineListId list) const {
+    return workspace_.list(list).lines;
 }
 
 void Composer::cleanBody() {
     Workspace& ws = workspace_;
     RichDocument& body = ws.RTF_BODY;
-    Supprimer_Texte_Balise_AVEC(body,
-                                ws.pairLists[QStringLiteral("LISTE_SUPPRIME_TEXTE_BALISE_AVEC")]);
-    deleteRuleLines(body, {lines("MEMO_LIGNE_SUPPR"), lines("MEMO_LIGNE_SUPPR_DEBUT"),
-                           lines("MEMO_LIGNE_SUPPR_FIN"), lines("MEMO_LIGNE_SUPPR_CONTIENT")});
-    Remplacer_Texte_LISTE(body, ws.pairLists[QStringLiteral("LISTE_TEXTE_REMPLACE")]);
+    Supprimer_Texte_Balise_AVEC(body, ws.list(PairListId::TaggedTextAndTags));
+    deleteRuleLines(body,
+                    {lines(LineListId::DeletedLines), lines(LineListId::DeletedLinesStart),
+                     lines(LineListId::DeletedLinesEnd), lines(LineListId::DeletedLinesWithin)});
+    Remplacer_Texte_LISTE(body, ws.list(PairListId::Replacements));
 }
 
 LineStyleRules Composer::lineStyleRules() const {
     const Workspace& ws = workspace_;
     LineStyleRules rules;
-    rules.paragraphs = lines("MEMO_PARA");
-    rules.titles = lines("MEMO_TITRES");
-    rules.subtitles = lines("MEMO_SOUSTITRES");
-    rules.highlights = lines("MEMO_STABYLO");
-    rules.titleStyle = ws.styles[QStringLiteral("STYLE_TITRE")];
-    rules.subtitleStyle = ws.styles[QStringLiteral("STYLE_SOUSTITRE")];
-    rules.highlightStyle = ws.styles[QStringLiteral("STYLE_STABYLO")];
-    rules.wrapTitles = workspace_.isChecked("chk_AddParaTitre");
-    rules.wrapSubtitles = workspace_.isChecked("chk_AddParaSTitre");
+    rules.paragraphs = lines(LineListId::Paragraphs);
+    rules.titles = lines(LineListId::Titles);
+    rules.subtitles = lines(LineListId::Subtitles);
+    rules.highlights = lines(LineListId::Highlights);
+    rules.titleStyle = ws.style(StyleId::Title);
+    rules.subtitleStyle = ws.style(StyleId::Subtitle);
+    rules.highlightStyle = ws.style(StyleId::Highlight);
+    rules.wrapTitles = ws.isChecked(ProcessingOption::WrapTitles);
+    rules.wrapSubtitles = ws.isChecked(ProcessingOption::WrapSubtitles);
     return rules;
 }
 
 void Composer::DoRegEx() {
     const Workspace& ws = workspace_;
-    const auto settingsOf = [&ws](const QString& rule) {
-        return RegexRuleSettings{ws.switches[QStringLiteral("chk_REGEX_") + rule].checked,
-                                 ws.patterns[QStringLiteral("Edit_REGEX_") + rule].text,
-                                 ws.styles[QStringLiteral("STYLE_REGEX_") + rule]};
-    };
-    const QStringList messages = tavelorn::DoRegEx(workspace_.RTF_BODY, settingsOf,
-                                                   workspace_.isChecked("chk_PATHO_AlignRight"));
+    const QStringList messages = tavelorn::DoRegEx(
+        workspace_.RTF_BODY, [&ws](RegexRule rule) { return ws.regexRule(rule); },
+        ws.isChecked(ProcessingOption::PathoBullet));
     for (const QString& message : messages)
         dialogs_.message(MessageKind::Plain, QString(), message);
 }
@@ -207,9 +202,9 @@ void Composer::DoCompoze_FinalRTF() {
     const QDateTime now = clock_.now();
     fillMergeFields(document, {ws.title, clock_.shortDate(now.date()), clock_.longTime(now.time())},
                     ws.fields);
-    if (workspace_.isChecked("chk_DelEmplyBalises"))
+    if (workspace_.isChecked(ProcessingOption::RemoveEmptyFields))
         removeLeftoverMarkers(document);
-    if (workspace_.isChecked("chk_DelDoubleSaut"))
+    if (workspace_.isChecked(ProcessingOption::ReduceBlankLines))
         reduceBlankLines(document);
     removeSquareBrackets(document);
     DeleteTrailingEmptyLines(document);
@@ -228,9 +223,10 @@ bool Composer::AddTitleToList(const QString& title, bool notify) {
 
 TimerStatus Composer::tick(const Printers& printers) {
     ClipBoard_READ();
-    return {printers.currentName(), sign(workspace_.isChecked("chk_ClipBoard")),
-            sign(workspace_.isChecked("chk_AutoPrint")),
-            sign(workspace_.isChecked("chk_PrintAndQuit")), !workspace_.RTF.Text().isEmpty()};
+    return {printers.currentName(), sign(workspace_.isChecked(ProcessingOption::ReadClipboard)),
+            sign(workspace_.isChecked(ProcessingOption::AutoPrint)),
+            sign(workspace_.isChecked(ProcessingOption::PrintAndQuit)),
+            !workspace_.RTF.Text().isEmpty()};
 }
 
 void Composer::escape() {

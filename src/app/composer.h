@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/catalogue.h"
 #include "app/clipboardreader.h"
 #include "pipeline/linestyles.h"
 
@@ -69,7 +70,7 @@ private:
     /// Pastes the clipboard into an empty body when the option allows; true when it did.
     bool readClipboard();
     void printDirectly();
-    QStringList lines(const char* listName) const;
+    QStringList lines(LineListId list) const;
     void cleanBody();
     void DoRegEx();
     LineStyleRules lineStyleRules() const;

@@ -25,6 +25,13 @@ const QString titlesFile = QStringLiteral("Combo_TITRE.TXT");
 const QString recipientsFile = QStringLiteral("EMAILS_TO.TXT");
 const QString patternsFile = QStringLiteral("EXPRESSIONS_REGULIERES.INI");
 const QString rtfSection = QStringLiteral("RTF");
+const QString headHeightKey = QStringLiteral("HEAD_HEIGHT");
+const QString marginKey = QStringLiteral("MARGE");
+const QString optionsSection = QStringLiteral("OPTIONS");
+const QString senderKey = QStringLiteral("FROM");
+const QString foldersSection = QStringLiteral("DOSSIERS");
+const QString saveFolderKey = QStringLiteral("SAVEAS");
+const QString helpSection = QStringLiteral("AIDE");
 const QString patternSection = QStringLiteral("REGLES");
 const QString pagesSection = QStringLiteral("PAGES");
 const QString printersSection = QStringLiteral("PRINTERS");
@@ -92,6 +99,39 @@ QString Configuration::stylesFile() const {
     return locations_.file(QStringLiteral("STYLES.INI"));
 }
 
+QString Configuration::senderAddress() const {
+    return store_.ReadString(optionsSection, senderKey, QString());
+}
+
+void Configuration::setSenderAddress(const QString& address) const {
+    store_.WriteString(optionsSection, senderKey, address);
+}
+
+QString Configuration::saveFolder(const QString& fallback) const {
+    return store_.ReadString(foldersSection, saveFolderKey, fallback);
+}
+
+void Configuration::setSaveFolder(const QString& folder) const {
+    store_.WriteString(foldersSection, saveFolderKey, folder);
+}
+
+QString Configuration::helpAddress(HelpPage page, const QString& installed) const {
+    const QString key = page == HelpPage::Introduction ? QStringLiteral("INTRODUCTION")
+                                                       : QStringLiteral("LIGNE_COMMANDE");
+    return store_.ReadString(helpSection, key, installed);
+}
+
+int Configuration::storedHeadPanelHeight(int fallback) const {
+    return store_.ReadInteger(rtfSection, headHeightKey, fallback);
+}
+
+void Configuration::writeStyle(StyleId style) const {
+    IniValues values;
+    saveStyle(values, stylesFile(), storedName(style), workspace_.style(style),
+              FontKeySpelling::Lower);
+    store_.write(values);
+}
+
 QString Configuration::headerFile() const {
     return locations_.file(headerFileName);
 }
@@ -132,13 +172,12 @@ void Configuration::loadSettings() {
                                               ws.windowGeometry, ws.workArea);
     LoadCheckStates(store_, ws.switches);
     FillFontList(ws.fontNames, FontSource::Screen);
-    ws.margin = std::clamp(
-        std::round(store_.ReadFloat(rtfSection, QStringLiteral("MARGE"), ws.margin)), 0.0, 100.0);
+    ws.margin =
+        std::clamp(std::round(store_.ReadFloat(rtfSection, marginKey, ws.margin)), 0.0, 100.0);
     loadFonts();
     // The window shows the stored height; holding it here too lets a close that moved
     // nothing leave the key alone.
-    ws.headPanelHeight =
-        store_.ReadInteger(rtfSection, QStringLiteral("HEAD_HEIGHT"), ws.headPanelHeight);
+    ws.headPanelHeight = storedHeadPanelHeight(ws.headPanelHeight);
     ws.RTF_BODY.Clear();
     // A file that cannot be read must not keep the rest from loading, and is reported once
     // everything else is there.
@@ -274,8 +313,8 @@ IniValues Configuration::iniValues() const {
     IniValues values;
     SaveWindowGeometry(values, locations_.ProgramName(), windowName, ws.windowGeometry);
     SaveCheckStates(values, ws.switches);
-    values.setInteger(rtfSection, QStringLiteral("HEAD_HEIGHT"), ws.headPanelHeight);
-    values.setFloat(rtfSection, QStringLiteral("MARGE"), ws.margin);
+    values.setInteger(rtfSection, headHeightKey, ws.headPanelHeight);
+    values.setFloat(rtfSection, marginKey, ws.margin);
     saveFont(values, QStringLiteral("HEAD_FONTSIZE"), QStringLiteral("HEAD_FONTNAME"), ws.RTF_HEAD);
     saveFont(values, QStringLiteral("BODY_FONTSIZE"), QStringLiteral("BODY_FONTNAME"), ws.RTF_BODY);
     addComponentValues(values);

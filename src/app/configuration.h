@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue.h"
 #include "config/changesaver.h"
 #include "config/filelocations.h"
 #include "config/settingsstore.h"
@@ -13,6 +14,9 @@ class Clock;
 class Dialogs;
 class Printers;
 class Workspace;
+
+/// The help pages whose address the settings may give.
+enum class HelpPage { Introduction, CommandLine };
 
 /// Moves the whole configuration between the Workspace and the files of the data folder:
 /// the main INI file, the styles and patterns, the list files and the header document.
@@ -35,9 +39,22 @@ public:
     /// save (ChangeSaver); a write that fails stops the save with its message.
     void ini_save();
 
+    /// The sender of the e-mails, empty until the user gives it.
+    QString senderAddress() const;
+    /// Stores the sender at once; throws "Impossible d'écrire dans %s" when it cannot.
+    void setSenderAddress(const QString& address) const;
+    /// The folder a document was last saved in, or `fallback`.
+    QString saveFolder(const QString& fallback) const;
+    /// Stores the folder at once; throws "Impossible d'écrire dans %s" when it cannot.
+    void setSaveFolder(const QString& folder) const;
+    /// The address the settings give for a help page, or `installed`.
+    QString helpAddress(HelpPage page, const QString& installed) const;
+    /// The header panel's height as the last save stored it, or `fallback`.
+    int storedHeadPanelHeight(int fallback) const;
+    /// Writes the style to the styles file at once, as a click on its bar changed it.
+    void writeStyle(StyleId style) const;
+
     const FileLocations& locations() const { return locations_; }
-    const SettingsStore& store() const { return store_; }
-    QString stylesFile() const;
     /// The header document's file, `@ENTETE.RTF`.
     QString headerFile() const;
 
@@ -55,6 +72,7 @@ private:
     IniValues iniValues() const;
     void addComponentValues(IniValues& values) const;
     QString listFile(const QString& component) const;
+    QString stylesFile() const;
 
     Workspace& workspace_;
     FileLocations locations_;

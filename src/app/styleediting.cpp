@@ -1,7 +1,5 @@
 #include "styleediting.h"
 
-#include "config/inivalues.h"
-#include "config/stylefile.h"
 #include "configuration.h"
 #include "platform/dialogs.h"
 #include "workspace.h"
@@ -46,17 +44,15 @@ void editBackground(StyleRecord& style, Dialogs& dialogs) {
 } // namespace
 
 void editStyleByClick(Workspace& workspace, const Configuration& configuration, Dialogs& dialogs,
-                      const QString& styleName, Qt::MouseButton button) {
-    StyleRecord& style = workspace.styles[styleName];
+                      StyleId styleId, Qt::MouseButton button) {
+    StyleRecord& style = workspace.style(styleId);
     if (!style.editableByClick)
         return;
     if (button == Qt::LeftButton)
         editFont(style, dialogs);
     else if (button == Qt::RightButton)
         editBackground(style, dialogs);
-    IniValues values;
-    saveStyle(values, configuration.stylesFile(), styleName, style, FontKeySpelling::Lower);
-    configuration.store().write(values);
+    configuration.writeStyle(styleId);
 }
 
 void showStyleHelp(Dialogs& dialogs) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <Qt>
+#include "catalogue.h"
 
-class QString;
+#include <Qt>
 
 namespace tavelorn {
 
@@ -14,7 +14,7 @@ class Workspace;
 /// one the background; the record is written to the styles file at once in every case. The
 /// patient rules' bars do not react.
 void editStyleByClick(Workspace& workspace, const Configuration& configuration, Dialogs& dialogs,
-                      const QString& styleName, Qt::MouseButton button);
+                      StyleId style, Qt::MouseButton button);
 
 /// The help button of the line-style bars.
 void showStyleHelp(Dialogs& dialogs);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue.h"
 #include "config/checkstates.h"
 #include "config/lists.h"
 #include "config/registry.h"
@@ -52,8 +53,22 @@ public:
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;
 
-    /// Whether the option of that name is checked.
-    bool isChecked(const char* option) const { return switches[QLatin1String(option)].checked; }
+    Switch& option(ViewOption option) { return component(switches, storedName(option)); }
+    Switch& option(ProcessingOption option) { return component(switches, storedName(option)); }
+    bool isChecked(ViewOption option) const {
+        return component(switches, storedName(option)).checked;
+    }
+    bool isChecked(ProcessingOption option) const {
+        return component(switches, storedName(option)).checked;
+    }
+    LineList& list(LineListId list) { return component(lineLists, storedName(list)); }
+    const LineList& list(LineListId list) const { return component(lineLists, storedName(list)); }
+    PairList& list(PairListId list) { return component(pairLists, storedName(list)); }
+    const PairList& list(PairListId list) const { return component(pairLists, storedName(list)); }
+    StyleRecord& style(StyleId style) { return component(styles, storedName(style)); }
+    const StyleRecord& style(StyleId style) const { return component(styles, storedName(style)); }
+    /// A pattern rule's switch, pattern and look, as the composition reads them.
+    RegexRuleSettings regexRule(RegexRule rule) const;
 
     RichDocument RTF_HEAD;
     RichDocument RTF_BODY;
@@ -88,6 +103,18 @@ public:
     PrinterSettings printers;
     LineList recipients;        ///< `ListBox_EMAIL`
     int selectedRecipient = -1; ///< the entry selected in `ListBox_EMAIL`, or -1
+
+private:
+    // Every catalogue entry is in its registry from the start: an identifier always finds it.
+    template <typename T> static T& component(Registry<T>& registry, const QString& name) {
+        T* found = registry.find(name);
+        Q_ASSERT(found);
+        return *found;
+    }
+    template <typename T>
+    static const T& component(const Registry<T>& registry, const QString& name) {
+        return component(const_cast<Registry<T>&>(registry), name);
+    }
 };
 
 } // namespace tavelorn

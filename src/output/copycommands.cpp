@@ -25,7 +25,6 @@ const QString autoCopyQuestion = QStringLiteral(
     "(ctrl+v)\r\n"
     "Le programme est ensuite automatiquement refermé !\r\n\r\n"
     "[OUI] pour activer [NON] pour désactiver");
-const QString autoCopyOption = QStringLiteral("chk_ModeAutoCopy");
 
 } // namespace
 
@@ -41,7 +40,7 @@ void CopyCommands::DoCopy() {
     view_.repaint();
     composer_.composeBodyOnly();
     copyFinalDocument();
-    if (workspace_.isChecked("chk_Dialogs") &&
+    if (workspace_.isChecked(ProcessingOption::Dialogs) &&
         dialogs_.confirm(Question::OkCancel, QString(), copyNotice) != Answer::Ok)
         return;
     endProgram();
@@ -53,7 +52,7 @@ void CopyCommands::DoAutoCOPY(const QString& argument) {
     composer_.readArgument(argument);
     composer_.DoCompose();
     copyFinalDocument();
-    if (workspace_.isChecked("chk_Dialogs"))
+    if (workspace_.isChecked(ProcessingOption::Dialogs))
         dialogs_.message(MessageKind::Plain, QString(), autoCopyNotice);
     endProgram();
 }
@@ -65,10 +64,10 @@ void CopyCommands::copyAll() {
 void CopyCommands::setAutoCopyMode() {
     switch (dialogs_.confirm(Question::YesNoCancel, QString(), autoCopyQuestion)) {
     case Answer::Yes:
-        workspace_.switches[autoCopyOption].checked = true;
+        workspace_.option(ProcessingOption::AutoCopyMode).checked = true;
         break;
     case Answer::No:
-        workspace_.switches[autoCopyOption].checked = false;
+        workspace_.option(ProcessingOption::AutoCopyMode).checked = false;
         break;
     default:
         break;

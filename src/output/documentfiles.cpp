@@ -19,8 +19,6 @@ namespace tavelorn {
 namespace {
 
 const QString bodyFile = QStringLiteral("@CONTENU.RTF");
-const QString foldersSection = QStringLiteral("DOSSIERS");
-const QString saveFolderKey = QStringLiteral("SAVEAS");
 
 // The folder of a file, without a trailing separator unless it is a root.
 QString folderOf(const QString& path) {
@@ -61,9 +59,8 @@ DocumentFiles::DocumentFile DocumentFiles::body() const {
 }
 
 void DocumentFiles::saveDocument() {
-    const SettingsStore& store = configuration_.store();
     // A folder gone since (a removed drive) gives way to the desktop.
-    QString folder = store.ReadString(foldersSection, saveFolderKey, desktopFolder_);
+    QString folder = configuration_.saveFolder(desktopFolder_);
     if (!QFileInfo(folder).isDir())
         folder = desktopFolder_;
     const std::optional<QString> chosen =
@@ -83,7 +80,7 @@ void DocumentFiles::saveDocument() {
     } else {
         write({workspace_.RTF, path, NewFileAccess::OwnerOnly});
     }
-    store.WriteString(foldersSection, saveFolderKey, folderOf(path));
+    configuration_.setSaveFolder(folderOf(path));
 }
 
 void DocumentFiles::HEAD_SAVE() {

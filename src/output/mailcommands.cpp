@@ -1,8 +1,8 @@
 #include "mailcommands.h"
 
+#include "app/configuration.h"
 #include "app/documentclipboard.h"
 #include "app/workspace.h"
-#include "config/settingsstore.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
@@ -14,8 +14,6 @@ namespace tavelorn {
 
 namespace {
 
-const QString optionsSection = QStringLiteral("OPTIONS");
-const QString senderKey = QStringLiteral("FROM");
 const QString senderReminder = QStringLiteral(
     "Adresse de l'expéditeur enregistrée\r\n\r\n"
     "N'oubliez pas d'associer votre programme de Messagerie habituelle au protocole MAILTO\r\n\r\n"
@@ -62,24 +60,24 @@ QString mailtoLink(const QString& from, const QString& to, const QString& subjec
     return mailtoLink(from, to, subject) + QStringLiteral("&BODY=") + encoded(body);
 }
 
-MailCommands::MailCommands(Workspace& workspace, const SettingsStore& store, Dialogs& dialogs,
-                           Shell& shell, Clipboard& clipboard, const Clock& clock)
+MailCommands::MailCommands(Workspace& workspace, const Configuration& configuration,
+                           Dialogs& dialogs, Shell& shell, Clipboard& clipboard, const Clock& clock)
     : workspace_(workspace)
-    , store_(store)
+    , configuration_(configuration)
     , dialogs_(dialogs)
     , shell_(shell)
     , clipboard_(clipboard)
     , clock_(clock) {}
 
 void MailCommands::DoEmail() {
-    QString from = store_.ReadString(optionsSection, senderKey, QString());
+    QString from = configuration_.senderAddress();
     if (from.isEmpty()) {
         const std::optional<QString> entered = dialogs_.input(
             QStringLiteral("Entrez votre adresse EMAIL"), QStringLiteral("FROM = "), QString());
         if (!entered)
             return;
         from = *entered;
-        store_.WriteString(optionsSection, senderKey, from);
+        configuration_.setSenderAddress(from);
         dialogs_.message(MessageKind::Information, QString(), senderReminder);
     }
     const QString to = workspace_.recipients.lines.value(workspace_.selectedRecipient);

@@ -7,7 +7,7 @@ namespace tavelorn {
 class Clipboard;
 class Clock;
 class Dialogs;
-class SettingsStore;
+class Configuration;
 class Shell;
 class Workspace;
 
@@ -22,8 +22,8 @@ QString mailtoLink(const QString& from, const QString& to, const QString& subjec
 /// recipients and its editing, and the choice of the mail program.
 class MailCommands {
 public:
-    MailCommands(Workspace& workspace, const SettingsStore& store, Dialogs& dialogs, Shell& shell,
-                 Clipboard& clipboard, const Clock& clock);
+    MailCommands(Workspace& workspace, const Configuration& configuration, Dialogs& dialogs,
+                 Shell& shell, Clipboard& clipboard, const Clock& clock);
 
     /// Opens a new message to the selected recipient holding the final document's text; asks
     /// the sender's address first while none is stored. A document too long for a link goes
@@ -48,7 +48,7 @@ private:
     void insertSorted(const QString& address);
 
     Workspace& workspace_;
-    const SettingsStore& store_;
+    const Configuration& configuration_;
     Dialogs& dialogs_;
     Shell& shell_;
     Clipboard& clipboard_;

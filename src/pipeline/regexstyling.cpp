@@ -19,24 +19,36 @@ enum class RuleKind { Text, WrappedText, Words, Values, Patho };
 enum class WithoutPattern { Skip, Message, Error, ErrorWhenLines };
 
 struct RuleDefinition {
+    RegexRule rule;
     const char* name;
     RuleKind kind;
     WithoutPattern withoutPattern;
 };
 
+// In the order of the rules, the order in which they run.
 constexpr RuleDefinition ruleDefinitions[] = {
-    {"TITRE", RuleKind::WrappedText, WithoutPattern::Skip},
-    {"SOUSTITRE", RuleKind::WrappedText, WithoutPattern::Error},
-    {"GRAS", RuleKind::Words, WithoutPattern::Skip},
-    {"VALEUR", RuleKind::Values, WithoutPattern::ErrorWhenLines},
-    {"LABEL", RuleKind::Text, WithoutPattern::Error},
-    {"PATHO", RuleKind::Patho, WithoutPattern::Message},
-    {"POSITIF", RuleKind::Words, WithoutPattern::Skip},
-    {"NEGATIF", RuleKind::Words, WithoutPattern::Skip},
-    {"NORMAL", RuleKind::Words, WithoutPattern::Skip},
-    {"NOM", RuleKind::Text, WithoutPattern::Error},
-    {"LIEU", RuleKind::Text, WithoutPattern::Error},
+    {RegexRule::Title, "TITRE", RuleKind::WrappedText, WithoutPattern::Skip},
+    {RegexRule::Subtitle, "SOUSTITRE", RuleKind::WrappedText, WithoutPattern::Error},
+    {RegexRule::Bold, "GRAS", RuleKind::Words, WithoutPattern::Skip},
+    {RegexRule::Value, "VALEUR", RuleKind::Values, WithoutPattern::ErrorWhenLines},
+    {RegexRule::Label, "LABEL", RuleKind::Text, WithoutPattern::Error},
+    {RegexRule::Pathological, "PATHO", RuleKind::Patho, WithoutPattern::Message},
+    {RegexRule::Positive, "POSITIF", RuleKind::Words, WithoutPattern::Skip},
+    {RegexRule::Negative, "NEGATIF", RuleKind::Words, WithoutPattern::Skip},
+    {RegexRule::Normal, "NORMAL", RuleKind::Words, WithoutPattern::Skip},
+    {RegexRule::Name, "NOM", RuleKind::Text, WithoutPattern::Error},
+    {RegexRule::Place, "LIEU", RuleKind::Text, WithoutPattern::Error},
 };
+
+constexpr bool inTheOrderOfTheRules() {
+    for (std::size_t i = 0; i < std::size(ruleDefinitions); ++i) {
+        if (static_cast<std::size_t>(ruleDefinitions[i].rule) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(inTheOrderOfTheRules() &&
+              std::size(ruleDefinitions) == static_cast<std::size_t>(RegexRule::Place) + 1);
 
 const QString patternRequired =
     QStringLiteral("Une expression régulière spécifiée dans RegEx est requise");
@@ -215,6 +227,10 @@ void runRule(RichDocument& body, const RuleDefinition& rule, const RegexPattern&
 
 } // namespace
 
+QString regexRuleName(RegexRule rule) {
+    return QLatin1String(ruleDefinitions[static_cast<std::size_t>(rule)].name);
+}
+
 const QStringList& regexRuleNames() {
     static const QStringList names = [] {
         QStringList list;
@@ -226,12 +242,12 @@ const QStringList& regexRuleNames() {
 }
 
 QStringList DoRegEx(RichDocument& body,
-                    const std::function<RegexRuleSettings(const QString& rule)>& settingsOf,
+                    const std::function<RegexRuleSettings(RegexRule rule)>& settingsOf,
                     bool pathoBullet) {
     QStringList messages;
     for (const RuleDefinition& rule : ruleDefinitions) {
         const QString name = QLatin1String(rule.name);
-        const RegexRuleSettings settings = settingsOf(name);
+        const RegexRuleSettings settings = settingsOf(rule.rule);
         if (!settings.enabled)
             continue;
         if (settings.pattern.isEmpty()) {

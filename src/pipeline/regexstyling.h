@@ -17,14 +17,31 @@ struct RegexRuleSettings {
     StyleRecord style;
 };
 
-/// The rules' names ("TITRE", "SOUSTITRE", …), in the order in which they run.
+/// The pattern rules, in the order in which they run.
+enum class RegexRule {
+    Title,
+    Subtitle,
+    Bold,
+    Value,
+    Label,
+    Pathological,
+    Positive,
+    Negative,
+    Normal,
+    Name,
+    Place
+};
+
+/// A rule's name ("TITRE", "SOUSTITRE", …), as its messages give it.
+QString regexRuleName(RegexRule rule);
+/// The rules' names, in the order in which they run.
 const QStringList& regexRuleNames();
 
 /// Runs every enabled rule in order on the body. Returns the messages to show the user (a
 /// rule that has no pattern and says so); throws for a missing pattern where one is required
 /// and for a pattern that does not compile or runs away.
 QStringList DoRegEx(RichDocument& body,
-                    const std::function<RegexRuleSettings(const QString& rule)>& settingsOf,
+                    const std::function<RegexRuleSettings(RegexRule rule)>& settingsOf,
                     bool pathoBullet);
 
 /// Styles, for each match of the pattern in the whole text, its first occurrence, wrapped

@@ -16,7 +16,12 @@ void CommandRunner::run(const std::function<void()>& command) const {
 
 void CommandRunner::onCommand(const CommandActions& actions, const char* key,
                               std::function<void()> command) const {
-    QAction* action = actions[QLatin1String(key)];
+    onCommand(actions, QLatin1String(key), std::move(command));
+}
+
+void CommandRunner::onCommand(const CommandActions& actions, const QString& key,
+                              std::function<void()> command) const {
+    QAction* action = actions[key];
     QObject::connect(action, &QAction::triggered, action,
                      [this, command = std::move(command)] { run(command); });
 }

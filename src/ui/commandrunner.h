@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 namespace tavelorn {
@@ -17,6 +18,8 @@ public:
     void run(const std::function<void()>& command) const;
     /// Runs `command` this way each time the action of `key` is triggered.
     void onCommand(const CommandActions& actions, const char* key,
+                   std::function<void()> command) const;
+    void onCommand(const CommandActions& actions, const QString& key,
                    std::function<void()> command) const;
 
 private:

@@ -17,15 +17,6 @@
 
 namespace tavelorn {
 
-namespace {
-
-const char* const processingOptions[] = {
-    "chk_Dialogs",      "chk_ClipBoard",    "chk_DelEmplyBalises", "chk_AutoPrint",
-    "chk_PrintAndQuit", "chk_AddParaTitre", "chk_AddParaSTitre",   "chk_DelDoubleSaut",
-    "chk_BODY",         "chk_StyleRegEx"};
-
-} // namespace
-
 void wireComposition(const CommandActions& actions, Composer& composer, PageControl& pages,
                      const QWidget* previewPage, QWidget* editPage, WorkspaceDisplay& display,
                      const CommandRunner& runner) {
@@ -91,11 +82,13 @@ void wireTextCommands(const CommandActions& actions, const CommandRunner& runner
 }
 
 void wireProcessingOptions(const CommandActions& actions, Workspace& workspace) {
-    for (const char* name : processingOptions) {
-        QAction* action = actions[QLatin1String(name)];
+    for (const ProcessingOptionEntry& entry : processingOptions()) {
+        if (entry.item != OptionItem::Toggle)
+            continue;
+        QAction* action = actions[QLatin1String(entry.name)];
         QObject::connect(action, &QAction::triggered, action,
-                         [&workspace, option = QLatin1String(name)](bool checked) {
-                             workspace.switches[option].checked = checked;
+                         [&workspace, option = entry.id](bool checked) {
+                             workspace.option(option).checked = checked;
                          });
     }
 }

@@ -77,37 +77,6 @@ QStringList captions(std::initializer_list<const char16_t*> lines) {
     return list;
 }
 
-// The rules in the order they are shown; tooltips and texts shown while empty are the
-// pattern edits' own.
-struct RuleView {
-    const char16_t* rule;
-    const char16_t* hint;
-    const char16_t* placeholder;
-};
-
-const RuleView ruleViews[] = {
-    {u"GRAS", nullptr, u"Début de ligne - En majuscules - avec espaces et signes [] | Mais sans :"},
-    {u"TITRE", nullptr, nullptr},
-    {u"SOUSTITRE", uR"re(\*\s+[A-Za-z '\[\]-]+\s\*)re", nullptr},
-    {u"LABEL", nullptr, nullptr},
-    {u"VALEUR", nullptr, nullptr},
-    {u"PATHO", nullptr, nullptr},
-    {u"NORMAL", nullptr, u"normal"},
-    {u"NEGATIF", uR"re(Négati\w+|NEGATI\w+|Absen.e\s[a-z 'éè]+|ABSENCE[A-Z -]+\W)re", nullptr},
-    {u"POSITIF", uR"re(Positi\w+|\w+\sPOSITI\w+|PRESENCE\s[A-Z '-]+|Sensible)re", nullptr},
-    {u"NOM", nullptr, nullptr},
-    {u"LIEU", uR"re(\w+, le (\w+di)? \d\d? [jfmajasons][a-zé]+ \d{4,})re",
-     uR"re(\w+, le (\w+di)? \d\d? [jfmajasons][a-zéû]+ \d{4,})re"},
-};
-
-const RuleView* ruleView(const QString& rule) {
-    for (const RuleView& view : ruleViews) {
-        if (rule == text(view.rule))
-            return &view;
-    }
-    return nullptr;
-}
-
 const char16_t* const patternExampleRows[] = {
     uR"re([A-Z][A-Za-zéèêï -]+\s*\:|([A-Z]\.)+[A-Z]+\s*:=LIBELLE = [1er lettre = MAJ] [ Puis lettre Maj ou Min ou ...] \espaces ou pas suivi de 2 point | ou Acronyme suivi de :)re",
     uR"re(([A-Z]\.)+[A-Z]=ACRONYME = 1 ou Plusieurs groupe de MAJ suivie d'1 point, suivi d'une MAJ)re",
@@ -130,7 +99,7 @@ ConfigurationPage::ConfigurationPage(Workspace& workspace, const Configuration& 
         examples << text(row);
     patternExamples_ = PairList::fromLines(examples);
 
-    auto* pages = new NamedPages(QStringLiteral("PageControl_CONFIG"), 100);
+    auto* pages = new NamedPages(storedName(PageControlId::Configuration), 100);
     pages->setFont(QFont(QStringLiteral("Tahoma"), 10));
     pages->addTab(fieldsPage(), QStringLiteral("Champs"));
     pages->addTab(stylesPage(), QStringLiteral("Styles"));
@@ -141,8 +110,7 @@ ConfigurationPage::ConfigurationPage(Workspace& workspace, const Configuration& 
     layout->addWidget(pages);
 
     showWorkspace();
-    if (const Switch* shown = workspace_.switches.find(QStringLiteral("chk_AffRegEx")))
-        setRegexPagesVisible(shown->checked);
+    setRegexPagesVisible(workspace_.isChecked(ViewOption::RegexPages));
 }
 
 QWidget* ConfigurationPage::fieldsPage() {
@@ -175,22 +143,20 @@ QWidget* ConfigurationPage::fieldsPage() {
 }
 
 QWidget* ConfigurationPage::stylesPage() {
-    auto* styles = new NamedPages(QStringLiteral("PageControl_STYLE"), 0);
+    auto* styles = new NamedPages(storedName(PageControlId::Styles), 0);
     styles->tabBar()->setToolTip(
         tooltipOf(QStringLiteral("Clic gauche = Texte | Clic droit = Fond")));
-    styles->addTab(lineStylePage(QStringLiteral("STYLE_TITRE"), QStringLiteral("MEMO_TITRES")),
-                   QStringLiteral("Titre"));
-    styles->addTab(
-        lineStylePage(QStringLiteral("STYLE_SOUSTITRE"), QStringLiteral("MEMO_SOUSTITRES")),
-        QStringLiteral("Sous Titre"));
-    styles->addTab(lineStylePage(QStringLiteral("STYLE_STABYLO"), QStringLiteral("MEMO_STABYLO")),
+    styles->addTab(lineStylePage(StyleId::Title, LineListId::Titles), QStringLiteral("Titre"));
+    styles->addTab(lineStylePage(StyleId::Subtitle, LineListId::Subtitles),
+                   QStringLiteral("Sous Titre"));
+    styles->addTab(lineStylePage(StyleId::Highlight, LineListId::Highlights),
                    QStringLiteral("Stabylo"));
     styles->addTab(explained(captions({u"Créer un paragraphe à partir de cette ligne ",
                                        u"Un saut de ligne sera inséré avant et après la ligne",
                                        u"A NOTER: qu'un saut de ligne est automatiquement "
                                        u"rajouté , avant et après les Titres et les Sous "
                                        u"Titres"}),
-                             lineList(QStringLiteral("MEMO_PARA"))),
+                             lineList(LineListId::Paragraphs)),
                    QStringLiteral("Paragraphe"));
     return explained(captions({u"les styles définissent la présentation des titres et des "
                                u"paragraphes (police, couleur de fond)",
@@ -199,27 +165,27 @@ QWidget* ConfigurationPage::stylesPage() {
                      styles);
 }
 
-QWidget* ConfigurationPage::lineStylePage(const QString& styleName, const QString& listName) {
+QWidget* ConfigurationPage::lineStylePage(StyleId style, LineListId list) {
     auto* panel = new QFrame;
     panel->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(styleBar(styleName, true));
+    layout->addWidget(styleBar(style, true));
     layout->addWidget(
         explained(captions({u"Liste des lignes", u"à formater comme", u"la barre de Titre"}),
-                  lineList(listName)),
+                  lineList(list)),
         1);
     return panel;
 }
 
 QWidget* ConfigurationPage::contentPage() {
-    auto* titles = new NamedPages(QStringLiteral("PageControl5"), 0);
+    auto* titles = new NamedPages(storedName(PageControlId::TitleRules), 0);
     titles->addTab(explained(captions({u"Si cette ligne \"entière\" est trouvée en début de "
                                        u"document,",
                                        u"Elle servira de TITRE au document",
                                        u"Par exemple : MAMMOGRAPHE, FROTTIS ..."}),
-                             lineList(QStringLiteral("MEMO_TITRE_SiLigne"))),
+                             lineList(LineListId::TitleLines)),
                    QStringLiteral("Ligne"));
     titles->addTab(
         explained(captions({u"Si cette expression est trouvée à un endroit quelconque du texte,",
@@ -228,58 +194,56 @@ QWidget* ConfigurationPage::contentPage() {
                             u"DEPISTAGE\"",
                             u"Cette recherche par \"expression\" sera utilisée, par défaut, "
                             u"lorsqu'une ligne \"TITRE\" n'a pas été trouvée"}),
-                  pairList(QStringLiteral("LISTE_TITRES_SiTexte"),
+                  pairList(PairListId::TitlesByText,
                            QStringLiteral("Si l'expression ... est trouvée dans le texte"),
                            QStringLiteral("Alors le titre devient ..."))),
         QStringLiteral("Texte"));
 
-    auto* lines = new NamedPages(QStringLiteral("PageControl_CONTENU"), 0);
+    auto* lines = new NamedPages(storedName(PageControlId::LineDeletions), 0);
     struct LinePage {
         const char16_t* tab;
         const char16_t* condition;
-        const char16_t* list;
+        LineListId list;
     };
     for (const LinePage& page : {
-             LinePage{u"XXX", u"L'occurence doit être exacte", u"MEMO_LIGNE_SUPPR"},
-             LinePage{u"X_BC", u"Si elle commence par ...", u"MEMO_LIGNE_SUPPR_DEBUT"},
-             LinePage{u"AB_X", u"Si elle se termine par ...", u"MEMO_LIGNE_SUPPR_FIN"},
-             LinePage{u"A_x_C", u"Si elle contient ...", u"MEMO_LIGNE_SUPPR_CONTIENT"},
+             LinePage{u"XXX", u"L'occurence doit être exacte", LineListId::DeletedLines},
+             LinePage{u"X_BC", u"Si elle commence par ...", LineListId::DeletedLinesStart},
+             LinePage{u"AB_X", u"Si elle se termine par ...", LineListId::DeletedLinesEnd},
+             LinePage{u"A_x_C", u"Si elle contient ...", LineListId::DeletedLinesWithin},
          }) {
         lines->addTab(explained({QStringLiteral("Supprime toute la ligne"), text(page.condition)},
-                                lineList(text(page.list))),
+                                lineList(page.list)),
                       text(page.tab));
     }
 
-    auto* tagged = new NamedPages(QStringLiteral("PageControl4"), 0);
+    auto* tagged = new NamedPages(storedName(PageControlId::TaggedTexts), 0);
     if (valueListMenu_)
         setContextMenu(tagged, valueListMenu_);
     const QStringList taggedLines = captions({u"Supprime le texte", u"Situé entre les 2 balises"});
-    tagged->addTab(
-        explained(taggedLines + captions({u"Les 2 balises sont également supprimées"}),
-                  pairList(QStringLiteral("LISTE_SUPPRIME_TEXTE_BALISE_AVEC"),
-                           QStringLiteral("Balise Début"), QStringLiteral("Balise fin"))),
-        QStringLiteral("Entre [A && B] AVEC"));
+    tagged->addTab(explained(taggedLines + captions({u"Les 2 balises sont également supprimées"}),
+                             pairList(PairListId::TaggedTextAndTags, QStringLiteral("Balise Début"),
+                                      QStringLiteral("Balise fin"))),
+                   QStringLiteral("Entre [A && B] AVEC"));
     tagged->addTab(
         explained(taggedLines + captions({u"Les 2 balises sont conservées dans le texte"}),
-                  pairList(QStringLiteral("LISTE_SUPPRIME_TEXTE_BALISE_SANS"),
-                           QStringLiteral("Balise Début"), QStringLiteral("Balise fin"))),
+                  pairList(PairListId::TaggedTextOnly, QStringLiteral("Balise Début"),
+                           QStringLiteral("Balise fin"))),
         QStringLiteral("Entre A] && [B SANS"));
 
-    auto* replace = new NamedPages(QStringLiteral("PageControl3"), 0);
-    replace->addTab(explained(captions({u"Remplace un mot par un autre",
-                                        u"Assimilable à une module de traduction littérale"}),
-                              pairList(QStringLiteral("LISTE_TEXTE_REMPLACE"),
-                                       QStringLiteral("Si le mot ... est trouvé"),
-                                       QStringLiteral("Il sera remplacer par ..."))),
-                    QStringLiteral("A / B"));
+    auto* replace = new NamedPages(storedName(PageControlId::Replacements), 0);
+    replace->addTab(
+        explained(captions({u"Remplace un mot par un autre",
+                            u"Assimilable à une module de traduction littérale"}),
+                  pairList(PairListId::Replacements, QStringLiteral("Si le mot ... est trouvé"),
+                           QStringLiteral("Il sera remplacer par ..."))),
+        QStringLiteral("A / B"));
     replace->addTab(explained(captions({u"Ils sont recollés ensemble comme un seul mot",
                                         u"Par exemple : ENDO et COL donne ENDOCOL"}),
-                              pairList(QStringLiteral("LISTE_LIAISONS"),
-                                       QStringLiteral("Première partie du mot"),
+                              pairList(PairListId::Joins, QStringLiteral("Première partie du mot"),
                                        QStringLiteral("Seconde partie du mot"))),
                     QStringLiteral("Lier"));
 
-    auto* content = new NamedPages(QStringLiteral("PageControl2"), 0);
+    auto* content = new NamedPages(storedName(PageControlId::Content), 0);
     content->addTab(titles, QStringLiteral("TITRE"));
     content->addTab(lines, QStringLiteral("SUPPRIMER LIGNE"));
     content->addTab(tagged, QStringLiteral("SUPPRIMER TEXTE BALISE"));
@@ -288,22 +252,21 @@ QWidget* ConfigurationPage::contentPage() {
 }
 
 QWidget* ConfigurationPage::regexPage() {
-    regexPages_ = new NamedPages(QStringLiteral("PageControl_RegExpr"), 0);
+    regexPages_ = new NamedPages(storedName(PageControlId::RegexRules), 0);
     regexPages_->addTab(
-        regexRulesPage({QStringLiteral("GRAS"), QStringLiteral("TITRE"),
-                        QStringLiteral("SOUSTITRE"), QStringLiteral("LABEL"),
-                        QStringLiteral("VALEUR"), QStringLiteral("PATHO"), QStringLiteral("NORMAL"),
-                        QStringLiteral("NEGATIF"), QStringLiteral("POSITIF")},
+        regexRulesPage({RegexRule::Bold, RegexRule::Title, RegexRule::Subtitle, RegexRule::Label,
+                        RegexRule::Value, RegexRule::Pathological, RegexRule::Normal,
+                        RegexRule::Negative, RegexRule::Positive},
                        {}),
         QStringLiteral("Résultat"));
     regexPages_->addTab(
-        regexRulesPage({QStringLiteral("NOM"), QStringLiteral("LIEU")},
+        regexRulesPage({RegexRule::Name, RegexRule::Place},
                        text(u"Si une expression correspondante à la Règle est trouvée dans le "
                             u"résultat alors elle prendra les caractéristiques d'affichage de sa "
                             u"barre de TITRE colorée. (Chaque règle peut être activée ou "
                             u"désactivée)")),
         QStringLiteral("Patient"));
-    regexPages_->addTab(pairList(QStringLiteral("LISTE_REGEX"), QStringLiteral("Reg Ex"),
+    regexPages_->addTab(pairList(PairListId::PatternNotes, QStringLiteral("Reg Ex"),
                                  QStringLiteral("Signification")),
                         QStringLiteral("Aide / Expr.Rég."));
     auto* examples = new PairListEditor([this] { return &patternExamples_; },
@@ -319,7 +282,8 @@ QWidget* ConfigurationPage::regexPage() {
                      regexPages_);
 }
 
-QWidget* ConfigurationPage::regexRulesPage(const QStringList& rules, const QString& introduction) {
+QWidget* ConfigurationPage::regexRulesPage(std::initializer_list<RegexRule> rules,
+                                           const QString& introduction) {
     auto* rulesShown = new QWidget;
     auto* layout = new QVBoxLayout(rulesShown);
     if (!introduction.isEmpty()) {
@@ -327,8 +291,8 @@ QWidget* ConfigurationPage::regexRulesPage(const QStringList& rules, const QStri
         intro->setWordWrap(true);
         layout->addWidget(intro);
     }
-    for (const QString& rule : rules)
-        layout->addWidget(regexRule(rule));
+    for (const RegexRule rule : rules)
+        layout->addWidget(regexRule(entryOf(rule)));
     layout->addStretch();
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -338,39 +302,38 @@ QWidget* ConfigurationPage::regexRulesPage(const QStringList& rules, const QStri
     return scroll;
 }
 
-QWidget* ConfigurationPage::regexRule(const QString& rule) {
+QWidget* ConfigurationPage::regexRule(const RegexRuleEntry& rule) {
     auto* panel = new QFrame;
     panel->setFrameShape(QFrame::StyledPanel);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 2);
     layout->setSpacing(2);
-    layout->addWidget(styleBar(QStringLiteral("STYLE_REGEX_") + rule, false));
+    layout->addWidget(styleBar(rule.style, false));
 
     auto* row = new QHBoxLayout;
     row->setContentsMargins(4, 0, 4, 0);
-    QCheckBox* active = switchBox(QStringLiteral("chk_REGEX_") + rule, {});
+    QCheckBox* active = switchBox(QLatin1String(rule.switchName), {});
     active->setToolTip(QStringLiteral("Activer la règle"));
     row->addWidget(active);
-    QLineEdit* edit = patternEdit(QStringLiteral("Edit_REGEX_") + rule);
-    if (const RuleView* view = ruleView(rule)) {
-        if (view->hint)
-            edit->setToolTip(tooltipOf(text(view->hint)));
-        if (view->placeholder)
-            edit->setPlaceholderText(text(view->placeholder));
-    }
+    QLineEdit* edit = patternEdit(QLatin1String(rule.patternName));
+    if (rule.hint)
+        edit->setToolTip(tooltipOf(text(rule.hint)));
+    if (rule.placeholder)
+        edit->setPlaceholderText(text(rule.placeholder));
     row->addWidget(edit, 1);
     layout->addLayout(row);
 
-    if (rule == QStringLiteral("PATHO")) {
-        QCheckBox* bullet = switchBox(QStringLiteral("chk_PATHO_AlignRight"),
-                                      QStringLiteral("Pointer la ligne pathologique"));
+    if (rule.id == RegexRule::Pathological) {
+        const ProcessingOptionEntry& option = entryOf(ProcessingOption::PathoBullet);
+        QCheckBox* bullet = switchBox(QLatin1String(option.name), text(option.caption));
         bullet->setContentsMargins(4, 0, 4, 0);
         layout->addWidget(bullet);
     }
     return panel;
 }
 
-LineListEditor* ConfigurationPage::lineList(const QString& name) {
+LineListEditor* ConfigurationPage::lineList(LineListId list) {
+    const QString name = storedName(list);
     auto* editor = new LineListEditor([this, name] { return workspace_.lineLists.find(name); });
     editor->setObjectName(name);
     if (memoMenu_)
@@ -379,8 +342,9 @@ LineListEditor* ConfigurationPage::lineList(const QString& name) {
     return editor;
 }
 
-PairListEditor* ConfigurationPage::pairList(const QString& name, const QString& keyCaption,
+PairListEditor* ConfigurationPage::pairList(PairListId list, const QString& keyCaption,
                                             const QString& valueCaption) {
+    const QString name = storedName(list);
     auto* editor = new PairListEditor([this, name] { return workspace_.pairLists.find(name); },
                                       keyCaption, valueCaption);
     editor->setObjectName(name);
@@ -390,8 +354,8 @@ PairListEditor* ConfigurationPage::pairList(const QString& name, const QString& 
     return editor;
 }
 
-StyleBar* ConfigurationPage::styleBar(const QString& styleName, bool withHelp) {
-    auto* bar = new StyleBar(workspace_, configuration_, dialogs_, styleName, withHelp);
+StyleBar* ConfigurationPage::styleBar(StyleId style, bool withHelp) {
+    auto* bar = new StyleBar(workspace_, configuration_, dialogs_, style, withHelp);
     styleBars_.push_back(bar);
     return bar;
 }

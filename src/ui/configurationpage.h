@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/catalogue.h"
 #include "pipeline/rulelists.h"
 
 #include <QWidget>
@@ -23,11 +24,7 @@ class Workspace;
 /// The "Configuration" page: the field list, the styles, the content rules and the
 /// regular-expression rules, each edited in place in the Workspace.
 ///
-/// Its page controls are named after the pages the configuration remembers:
-/// `PageControl_CONFIG` (the four pages), `PageControl_STYLE` (the styles),
-/// `PageControl2` (the content rules), `PageControl5` (their title rules),
-/// `PageControl_CONTENU` (line deletions), `PageControl4` (tagged texts),
-/// `PageControl3` (replacements) and `PageControl_RegExpr` (the pattern rules).
+/// Its page controls are named after the pages the configuration remembers (PageControlId).
 class ConfigurationPage : public QWidget {
     Q_OBJECT
 public:
@@ -46,14 +43,14 @@ private:
     QWidget* stylesPage();
     QWidget* contentPage();
     QWidget* regexPage();
-    QWidget* lineStylePage(const QString& styleName, const QString& listName);
-    QWidget* regexRulesPage(const QStringList& rules, const QString& introduction);
-    QWidget* regexRule(const QString& rule);
+    QWidget* lineStylePage(StyleId style, LineListId list);
+    QWidget* regexRulesPage(std::initializer_list<RegexRule> rules, const QString& introduction);
+    QWidget* regexRule(const RegexRuleEntry& rule);
 
-    LineListEditor* lineList(const QString& name);
-    PairListEditor* pairList(const QString& name, const QString& keyCaption,
+    LineListEditor* lineList(LineListId list);
+    PairListEditor* pairList(PairListId list, const QString& keyCaption,
                              const QString& valueCaption);
-    StyleBar* styleBar(const QString& styleName, bool withHelp);
+    StyleBar* styleBar(StyleId style, bool withHelp);
     QCheckBox* switchBox(const QString& name, const QString& caption);
     QLineEdit* patternEdit(const QString& name);
 

@@ -1,5 +1,6 @@
 #include "copywiring.h"
 
+#include "app/catalogue.h"
 #include "commandrunner.h"
 #include "output/copycommands.h"
 #include "workspacedisplay.h"
@@ -10,7 +11,7 @@ void wireCopy(const CommandActions& actions, CopyCommands& copy, WorkspaceDispla
               const CommandRunner& runner) {
     runner.onCommand(actions, "DoCopy", [&copy] { copy.DoCopy(); });
     runner.onCommand(actions, "copyAll", [&copy] { copy.copyAll(); });
-    runner.onCommand(actions, "chk_ModeAutoCopy", [&copy, &display] {
+    runner.onCommand(actions, storedName(ProcessingOption::AutoCopyMode), [&copy, &display] {
         copy.setAutoCopyMode();
         display.showOptions();
     });

@@ -1,7 +1,7 @@
 #include "helpcommands.h"
 
+#include "app/configuration.h"
 #include "app/workspace.h"
-#include "config/settingsstore.h"
 #include "pipeline/textutils.h"
 #include "platform/clipboard.h"
 #include "platform/clock.h"
@@ -16,12 +16,6 @@
 
 namespace tavelorn {
 
-namespace {
-
-const QString helpSection = QStringLiteral("AIDE");
-
-} // namespace
-
 QString installedHelpFolder(const QString& programFolder) {
     const QDir program(programFolder);
     for (const QString& candidate :
@@ -32,13 +26,12 @@ QString installedHelpFolder(const QString& programFolder) {
     return {};
 }
 
-HelpCommands::HelpCommands(Workspace& workspace, const FileLocations& locations,
-                           const SettingsStore& store, Shell& shell, Clipboard& clipboard,
-                           Dialogs& dialogs, const Clock& clock, QString programFile,
-                           QString helpFolder)
+HelpCommands::HelpCommands(Workspace& workspace, const Configuration& configuration, Shell& shell,
+                           Clipboard& clipboard, Dialogs& dialogs, const Clock& clock,
+                           QString programFile, QString helpFolder)
     : workspace_(workspace)
-    , locations_(locations)
-    , store_(store)
+    , configuration_(configuration)
+    , locations_(configuration.locations())
     , shell_(shell)
     , clipboard_(clipboard)
     , dialogs_(dialogs)
@@ -59,20 +52,19 @@ void HelpCommands::notes() {
 }
 
 void HelpCommands::introduction() {
-    openHelpPage(QStringLiteral("INTRODUCTION"), QStringLiteral("introduction.html"));
+    openHelpPage(HelpPage::Introduction, QStringLiteral("introduction.html"));
 }
 
 void HelpCommands::commandLineHelp() {
-    openHelpPage(QStringLiteral("LIGNE_COMMANDE"), QStringLiteral("ligne-de-commande.html"));
+    openHelpPage(HelpPage::CommandLine, QStringLiteral("ligne-de-commande.html"));
 }
 
-void HelpCommands::openHelpPage(const QString& key, const QString& installedPage) {
+void HelpCommands::openHelpPage(HelpPage page, const QString& installedPage) {
     const QString installed =
         helpFolder_.isEmpty()
             ? QString()
             : QUrl::fromLocalFile(QDir(helpFolder_).filePath(installedPage)).toString();
-    const QString address =
-        store_.ReadString(helpSection, key, installed, locations_.MainIniFile());
+    const QString address = configuration_.helpAddress(page, installed);
     if (address.isEmpty())
         return;
     // An address that names no scheme ("C:" is a drive) is a file, relative to the data

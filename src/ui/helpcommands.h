@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/filelocations.h"
+#include "app/configuration.h"
 
 #include <QString>
 
@@ -9,7 +9,6 @@ namespace tavelorn {
 class Clipboard;
 class Clock;
 class Dialogs;
-class SettingsStore;
 class Shell;
 class Workspace;
 
@@ -19,9 +18,9 @@ class HelpCommands {
 public:
     /// `programFile` is the running program's file; `helpFolder` the folder of the help
     /// pages installed with it.
-    HelpCommands(Workspace& workspace, const FileLocations& locations, const SettingsStore& store,
-                 Shell& shell, Clipboard& clipboard, Dialogs& dialogs, const Clock& clock,
-                 QString programFile, QString helpFolder);
+    HelpCommands(Workspace& workspace, const Configuration& configuration, Shell& shell,
+                 Clipboard& clipboard, Dialogs& dialogs, const Clock& clock, QString programFile,
+                 QString helpFolder);
 
     /// Opens the notes file in the desktop's text editor, creating it empty when missing.
     void notes();
@@ -37,11 +36,11 @@ public:
 private:
     /// Opens the address a setting gives a help page, by default the page installed with the
     /// program; nothing when there is neither.
-    void openHelpPage(const QString& key, const QString& installedPage);
+    void openHelpPage(HelpPage page, const QString& installedPage);
 
     Workspace& workspace_;
+    const Configuration& configuration_;
     const FileLocations& locations_;
-    const SettingsStore& store_;
     Shell& shell_;
     Clipboard& clipboard_;
     Dialogs& dialogs_;

@@ -86,12 +86,12 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
                                                                *view_, ports_.dialogs);
     composer_->setDirectPrint([this] { printing_->DoPrint(); });
     capture_ = std::make_unique<RuleCapture>(workspace_, *composer_, ports_.dialogs, [this] {
-        workspace_.switches[QStringLiteral("chk_AffStayOnTop")].checked = false;
-        viewOptions_->apply(QStringLiteral("chk_AffStayOnTop"));
+        workspace_.option(ViewOption::StayOnTop).checked = false;
+        viewOptions_->apply(ViewOption::StayOnTop);
         display_->showOptions();
     });
-    mail_ = std::make_unique<MailCommands>(workspace_, configuration_.store(), ports_.dialogs,
-                                           ports_.shell, ports_.clipboard, ports_.clock);
+    mail_ = std::make_unique<MailCommands>(workspace_, configuration_, ports_.dialogs, ports_.shell,
+                                           ports_.clipboard, ports_.clock);
     copy_ = std::make_unique<CopyCommands>(workspace_, *composer_, ports_.clipboard, ports_.dialogs,
                                            *view_);
     files_ = std::make_unique<DocumentFiles>(
@@ -103,8 +103,8 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
     keys_ = std::make_unique<KeyLookup>(*menuBar(), ownKeys);
 
     help_ = std::make_unique<HelpCommands>(
-        workspace_, configuration_.locations(), configuration_.store(), ports_.shell,
-        ports_.clipboard, ports_.dialogs, ports_.clock, QCoreApplication::applicationFilePath(),
+        workspace_, configuration_, ports_.shell, ports_.clipboard, ports_.dialogs, ports_.clock,
+        QCoreApplication::applicationFilePath(),
         installedHelpFolder(QCoreApplication::applicationDirPath()));
 
     messageDrop_ = std::make_unique<MessageDrop>(*mail_, ports_.dialogs);
@@ -154,7 +154,7 @@ void MainWindow::wireCommands() {
 
 void MainWindow::buildPages() {
     PageControl1_ = new PageControl(this);
-    PageControl1_->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1_->setObjectName(storedName(PageControlId::Main));
     PageControl1_->setTabPosition(QTabWidget::West);
     PageControl1_->tabBar()->setStyleSheet(
         QStringLiteral("QTabBar::tab { width: 32px; height: 120px; }"));
@@ -200,7 +200,7 @@ void MainWindow::start() {
     // window has the keyboard focus), so that the result is composed as it arrives and the
     // automatic copy is not refused.
     Clipboard& clipboard = ports_.clipboard;
-    if (workspace_.switches[QStringLiteral("chk_ModeAutoCopy")].checked)
+    if (workspace_.isChecked(ProcessingOption::AutoCopyMode))
         clipboard.whenAvailable([this] { runner_.run([this] { copy_->DoAutoCOPY(argument_); }); });
     viewOptions_->applyAll();
     display_->showPrinters();

@@ -11,24 +11,25 @@ namespace {
 
 struct LineCaptureRule {
     LineCapture capture;
-    const char* list;
+    LineListId list;
     const char16_t* nothingSelected;
 };
 
 const LineCaptureRule lineCaptureRules[] = {
-    {LineCapture::TitleLine, "MEMO_TITRE_SiLigne",
+    {LineCapture::TitleLine, LineListId::TitleLines,
      u"Vous devez d'abord sélectionner une LIGNE pour le titre"},
-    {LineCapture::Paragraph, "MEMO_PARA", u"Vous devez d'abord sélectionner un TEXTE"},
-    {LineCapture::TitleStyle, "MEMO_TITRES", u"Vous devez d'abord sélectionner un TITRE"},
-    {LineCapture::SubtitleStyle, "MEMO_SOUSTITRES",
+    {LineCapture::Paragraph, LineListId::Paragraphs, u"Vous devez d'abord sélectionner un TEXTE"},
+    {LineCapture::TitleStyle, LineListId::Titles, u"Vous devez d'abord sélectionner un TITRE"},
+    {LineCapture::SubtitleStyle, LineListId::Subtitles,
      u"Vous devez d'abord sélectionner un SOUS-TITRE"},
-    {LineCapture::Highlight, "MEMO_STABYLO", u"Vous devez d'abord sélectionner un TEXTE"},
-    {LineCapture::DeleteLine, "MEMO_LIGNE_SUPPR", u"Vous devez d'abord sélectionner une LIGNE"},
-    {LineCapture::DeleteLineStarting, "MEMO_LIGNE_SUPPR_DEBUT",
+    {LineCapture::Highlight, LineListId::Highlights, u"Vous devez d'abord sélectionner un TEXTE"},
+    {LineCapture::DeleteLine, LineListId::DeletedLines,
      u"Vous devez d'abord sélectionner une LIGNE"},
-    {LineCapture::DeleteLineContaining, "MEMO_LIGNE_SUPPR_CONTIENT",
+    {LineCapture::DeleteLineStarting, LineListId::DeletedLinesStart,
      u"Vous devez d'abord sélectionner une LIGNE"},
-    {LineCapture::DeleteLineEnding, "MEMO_LIGNE_SUPPR_FIN",
+    {LineCapture::DeleteLineContaining, LineListId::DeletedLinesWithin,
+     u"Vous devez d'abord sélectionner une LIGNE"},
+    {LineCapture::DeleteLineEnding, LineListId::DeletedLinesEnd,
      u"Vous devez d'abord sélectionner une LIGNE"},
 };
 
@@ -60,7 +61,7 @@ void RuleCapture::captureLine(LineCapture capture) {
         dialogs_.message(MessageKind::Plain, QString(), QString::fromUtf16(rule.nothingSelected));
         return;
     }
-    workspace_.lineLists[QLatin1String(rule.list)].lines.append(selection);
+    workspace_.list(rule.list).lines.append(selection);
     if (capture == LineCapture::DeleteLineStarting)
         dialogs_.message(MessageKind::Plain, QString(),
                          selection + QStringLiteral("\r\n\r\nAjouté !"));
@@ -85,8 +86,7 @@ void RuleCapture::captureTitleExpression() {
         UpperAsciiLetters(expression));
     if (answer) {
         const QString title = UpperAsciiLetters(*answer);
-        workspace_.pairLists[QStringLiteral("LISTE_TITRES_SiTexte")].rows.emplace_back(expression,
-                                                                                       title);
+        workspace_.list(PairListId::TitlesByText).rows.emplace_back(expression, title);
         setTitle(title);
     }
     composer_.DoCompose();
@@ -101,8 +101,7 @@ void RuleCapture::captureReplacement() {
     }
     if (const std::optional<QString> answer = dialogs_.input(
             QStringLiteral("Remplacer ..."), selection + QStringLiteral(" par :"), selection))
-        workspace_.pairLists[QStringLiteral("LISTE_TEXTE_REMPLACE")].rows.emplace_back(selection,
-                                                                                       *answer);
+        workspace_.list(PairListId::Replacements).rows.emplace_back(selection, *answer);
     composer_.DoCompose();
 }
 
@@ -118,9 +117,8 @@ void RuleCapture::captureTagPair(bool keepTags) {
         QStringLiteral("FIN"), QString::fromUtf16(u"Sélectionnez la BALISE de fin :"), selection);
     if (!closing)
         return;
-    const QString list = keepTags ? QStringLiteral("LISTE_SUPPRIME_TEXTE_BALISE_SANS")
-                                  : QStringLiteral("LISTE_SUPPRIME_TEXTE_BALISE_AVEC");
-    workspace_.pairLists[list].rows.emplace_back(*opening, *closing);
+    const PairListId list = keepTags ? PairListId::TaggedTextOnly : PairListId::TaggedTextAndTags;
+    workspace_.list(list).rows.emplace_back(*opening, *closing);
 }
 
 void RuleCapture::replaceTitleFromBody() {

@@ -24,13 +24,13 @@ QColor shownColor(ColorValue value, const QColor& automatic) {
 } // namespace
 
 StyleBar::StyleBar(Workspace& workspace, const Configuration& configuration, Dialogs& dialogs,
-                   const QString& styleName, bool withHelp, QWidget* parent)
+                   StyleId style, bool withHelp, QWidget* parent)
     : QWidget(parent)
     , workspace_(workspace)
     , configuration_(configuration)
     , dialogs_(dialogs)
-    , styleName_(styleName) {
-    setObjectName(styleName);
+    , style_(style) {
+    setObjectName(storedName(style));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     if (withHelp) {
         auto* layout = new QHBoxLayout(this);
@@ -47,7 +47,7 @@ StyleBar::StyleBar(Workspace& workspace, const Configuration& configuration, Dia
 }
 
 void StyleBar::showStyle() {
-    setToolTip(workspace_.styles[styleName_].hint);
+    setToolTip(workspace_.style(style_).hint);
     updateGeometry();
     update();
 }
@@ -64,12 +64,12 @@ QFont shownFont(const StyleFont& style) {
 }
 
 QFont StyleBar::captionFont() const {
-    return shownFont(workspace_.styles[styleName_].font);
+    return shownFont(workspace_.style(style_).font);
 }
 
 QSize StyleBar::sizeHint() const {
     const QFontMetrics metrics(captionFont());
-    const int width = metrics.horizontalAdvance(workspace_.styles[styleName_].caption);
+    const int width = metrics.horizontalAdvance(workspace_.style(style_).caption);
     return {width + 2 * padding, std::max(metrics.height() + 2 * padding, 24)};
 }
 
@@ -78,7 +78,7 @@ QSize StyleBar::minimumSizeHint() const {
 }
 
 void StyleBar::paintEvent(QPaintEvent*) {
-    const StyleRecord& style = workspace_.styles[styleName_];
+    const StyleRecord& style = workspace_.style(style_);
     QPainter painter(this);
     painter.fillRect(rect(), shownColor(style.background, palette().color(QPalette::Window)));
     painter.setFont(captionFont());
@@ -90,7 +90,7 @@ void StyleBar::paintEvent(QPaintEvent*) {
 void StyleBar::mousePressEvent(QMouseEvent* event) {
     event->accept();
     try {
-        editStyleByClick(workspace_, configuration_, dialogs_, styleName_, event->button());
+        editStyleByClick(workspace_, configuration_, dialogs_, style_, event->button());
     } catch (const std::exception& error) {
         dialogs_.message(MessageKind::Warning, QString(), messageOf(error));
     }

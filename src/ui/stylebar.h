@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/catalogue.h"
+
 #include <QWidget>
 
 namespace tavelorn {
@@ -17,9 +19,8 @@ class StyleBar : public QWidget {
 public:
     /// `withHelp` adds the small help button of the line styles' bars.
     StyleBar(Workspace& workspace, const Configuration& configuration, Dialogs& dialogs,
-             const QString& styleName, bool withHelp, QWidget* parent = nullptr);
+             StyleId style, bool withHelp, QWidget* parent = nullptr);
 
-    const QString& styleName() const { return styleName_; }
     /// Takes the style's current look and hint.
     void showStyle();
 
@@ -36,7 +37,7 @@ private:
     Workspace& workspace_;
     const Configuration& configuration_;
     Dialogs& dialogs_;
-    QString styleName_;
+    StyleId style_;
 };
 
 /// The font a style shows its caption in, and a pattern rule its pattern.

@@ -19,15 +19,6 @@
 
 namespace tavelorn {
 
-namespace {
-
-const char* const viewOptions[] = {
-    "chk_AffStayOnTop",        "chk_AffHead", "chk_AffOutils", "chk_AffStatus", "chk_AffCommandes",
-    "chk_AffFormat",           "chk_AffPDF",  "chk_AffAPI",    "chk_AffEmail",  "chk_AffBtnSave",
-    "chk_AffListeImprimantes", "chk_AffRegEx"};
-
-} // namespace
-
 ViewOptions::ViewOptions(QMainWindow& window, Workspace& workspace,
                          const Configuration& configuration, const CommandActions& actions,
                          EditPage& edit, const PreviewPage& preview,
@@ -38,10 +29,10 @@ ViewOptions::ViewOptions(QMainWindow& window, Workspace& workspace,
     , edit_(edit)
     , preview_(preview)
     , configurationPage_(configurationPage) {
-    for (const char* name : viewOptions) {
-        QObject::connect(actions[QLatin1String(name)], &QAction::triggered, &window_,
-                         [this, &runner, option = QLatin1String(name)](bool checked) {
-                             workspace_.switches[option].checked = checked;
+    for (const ViewOptionEntry& entry : viewOptions()) {
+        QObject::connect(actions[QLatin1String(entry.name)], &QAction::triggered, &window_,
+                         [this, &runner, option = entry.id](bool checked) {
+                             workspace_.option(option).checked = checked;
                              runner.run([this, option] { apply(option); });
                          });
     }
@@ -54,45 +45,52 @@ void ViewOptions::applyAll() {
     edit.JvTracker2->setFixedWidth(41);
     for (QTabWidget* pages : window_.findChildren<QTabWidget*>())
         showPageByCommand(*pages, 0);
-    for (const char* option :
-         {"chk_AffStayOnTop", "chk_AffOutils", "chk_AffCommandes", "chk_AffFormat"})
-        apply(QLatin1String(option));
-    showHeader(workspace_.switches[QStringLiteral("chk_AffHead")].checked, 0);
-    for (const char* option : {"chk_AffPDF", "chk_AffAPI", "chk_AffEmail", "chk_AffBtnSave",
-                               "chk_AffListeImprimantes", "chk_AffRegEx", "chk_AffStatus"})
-        apply(QLatin1String(option));
+    for (const ViewOption option : {ViewOption::StayOnTop, ViewOption::Toolbar,
+                                    ViewOption::CommandButtons, ViewOption::FormatButtons})
+        apply(option);
+    showHeader(workspace_.isChecked(ViewOption::Header), 0);
+    for (const ViewOption option :
+         {ViewOption::PdfButton, ViewOption::ApicryptButton, ViewOption::EmailButton,
+          ViewOption::SaveButton, ViewOption::PrinterList, ViewOption::RegexPages,
+          ViewOption::StatusBar})
+        apply(option);
 }
 
-void ViewOptions::apply(const QString& name) {
-    const bool on = workspace_.switches[name].checked;
+void ViewOptions::apply(ViewOption option) {
+    const bool on = workspace_.isChecked(option);
     QMainWindow& window = window_;
-    if (name == QLatin1String("chk_AffStayOnTop")) {
+    const PreviewPage& preview = preview_;
+    switch (option) {
+    case ViewOption::StayOnTop:
         if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint) != on) {
             const bool visible = window.isVisible();
             window.setWindowFlag(Qt::WindowStaysOnTopHint, on);
             if (visible)
                 window.show();
         }
-    } else if (name == QLatin1String("chk_AffHead")) {
-        showHeader(on, 1);
-    } else if (name == QLatin1String("chk_AffRegEx")) {
-        configurationPage_.setRegexPagesVisible(on);
-    } else {
-        const PreviewPage& preview = preview_;
-        const std::pair<const char*, QWidget*> targets[] = {
-            {"chk_AffOutils", edit_.ToolBar1},
-            {"chk_AffStatus", window.statusBar()},
-            {"chk_AffCommandes", preview.panel_btn},
-            {"chk_AffFormat", preview.Panel_Format},
-            {"chk_AffPDF", preview.btn_PDF},
-            {"chk_AffAPI", preview.btn_APICRYPT},
-            {"chk_AffEmail", preview.btn_EMAIL},
-            {"chk_AffBtnSave", preview.btn_SAVE},
-            {"chk_AffListeImprimantes", preview.ListBox_PRINTERS}};
-        for (const auto& [option, widget] : targets) {
-            if (name == QLatin1String(option))
-                widget->setVisible(on);
-        }
+        return;
+    case ViewOption::Header:
+        return showHeader(on, 1);
+    case ViewOption::RegexPages:
+        return configurationPage_.setRegexPagesVisible(on);
+    case ViewOption::Toolbar:
+        return edit_.ToolBar1->setVisible(on);
+    case ViewOption::StatusBar:
+        return window.statusBar()->setVisible(on);
+    case ViewOption::CommandButtons:
+        return preview.panel_btn->setVisible(on);
+    case ViewOption::FormatButtons:
+        return preview.Panel_Format->setVisible(on);
+    case ViewOption::PdfButton:
+        return preview.btn_PDF->setVisible(on);
+    case ViewOption::ApicryptButton:
+        return preview.btn_APICRYPT->setVisible(on);
+    case ViewOption::EmailButton:
+        return preview.btn_EMAIL->setVisible(on);
+    case ViewOption::SaveButton:
+        return preview.btn_SAVE->setVisible(on);
+    case ViewOption::PrinterList:
+        return preview.ListBox_PRINTERS->setVisible(on);
     }
 }
 
@@ -100,9 +98,7 @@ void ViewOptions::showHeader(bool shown, int collapsedHeight) {
     EditPage& edit = edit_;
     // The height shown is the one the last configuration save stored.
     const int height =
-        shown ? configuration_.store().ReadInteger(QStringLiteral("RTF"),
-                                                   QStringLiteral("HEAD_HEIGHT"), edit.headHeight())
-              : collapsedHeight;
+        shown ? configuration_.storedHeadPanelHeight(edit.headHeight()) : collapsedHeight;
     edit.setHeadHeight(height);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "app/catalogue.h"
 
 class QMainWindow;
 
@@ -24,7 +24,7 @@ public:
 
     /// All of them, in the order the start applies them; the window opens on first pages.
     void applyAll();
-    void apply(const QString& name);
+    void apply(ViewOption option);
 
 private:
     /// The header panel at the height last saved, or collapsed to `collapsedHeight`.

@@ -1,6 +1,7 @@
 #include "windowmenus.h"
 
 #include "actions.h"
+#include "app/catalogue.h"
 
 #include <QActionGroup>
 #include <QMainWindow>
@@ -43,12 +44,30 @@ void addRows(CommandActions& actions, std::initializer_list<ActionRow> rows) {
     }
 }
 
-void addMenu(QMenu* menu, const CommandActions& actions, std::initializer_list<const char*> keys) {
-    for (const char* key : keys) {
-        if (*key == '\0')
+void addOption(CommandActions& actions, const char* name, const char16_t* caption,
+               const QKeySequence& key, const char16_t* hint) {
+    const Keys keys = key.isEmpty() ? Keys() : Keys{key};
+    actions.add(QLatin1String(name), text(caption), keys, text(hint))->setCheckable(true);
+}
+
+// An entry of a menu: a command's key, an option, or "" for a separator.
+struct MenuEntry {
+    MenuEntry(const char* command)
+        : key(QLatin1String(command)) {}
+    MenuEntry(ViewOption option)
+        : key(storedName(option)) {}
+    MenuEntry(ProcessingOption option)
+        : key(storedName(option)) {}
+
+    QString key;
+};
+
+void addMenu(QMenu* menu, const CommandActions& actions, std::initializer_list<MenuEntry> entries) {
+    for (const MenuEntry& entry : entries) {
+        if (entry.key.isEmpty())
             menu->addSeparator();
         else
-            menu->addAction(actions[QLatin1String(key)]);
+            menu->addAction(actions[entry.key]);
     }
 }
 
@@ -117,77 +136,15 @@ void addWindowActions(CommandActions& actions) {
                 {"saveAllRtf", u"Enregistrer", {}},
                 {"openInWordProcessor", u"ouvrir le document dans WRITE", {}},
             });
-    // "Afficher"
-    addRows(
-        actions,
-        {
-            {"chk_AffStayOnTop", u"Toujours en avant", {}, u"", true},
-            {"chk_AffHead",
-             u"Entête",
-             {key(Qt::AltModifier | Qt::Key_H)},
-             u"montrer/cacher l'entête du document",
-             true},
-            {"chk_AffOutils",
-             u"Barre d'outils",
-             {key(Qt::AltModifier | Qt::Key_O)},
-             u"montrer/cacher la barre d'outils",
-             true},
-            {"chk_AffStatus", u"Barre de status", {key(Qt::AltModifier | Qt::Key_S)}, u"", true},
-            {"chk_AffCommandes",
-             u"Bouton de commandes",
-             {key(Qt::AltModifier | Qt::Key_C)},
-             u"montrer/cacher les boutons d'action",
-             true},
-            {"chk_AffFormat", u"Boutons de Format", {key(Qt::AltModifier | Qt::Key_F)}, u"", true},
-            {"chk_AffPDF", u"Bouton : PDF", {key(Qt::AltModifier | Qt::Key_P)}, u"", true},
-            {"chk_AffAPI", u"Bouton : Apicrypt", {key(Qt::AltModifier | Qt::Key_A)}, u"", true},
-            {"chk_AffEmail", u"Bouton : E-Mail", {key(Qt::AltModifier | Qt::Key_E)}, u"", true},
-            {"chk_AffBtnSave", u"Bouton : Enregistrer", {}, u"", true},
-            {"chk_AffListeImprimantes", u"Liste des Imprimantes", {}, u"", true},
-            {"chk_AffRegEx", u"Module Expressions Régulières (Utilisateur avancé)", {}, u"", true},
-        });
-    // "Outils"
+    // "Afficher" and "Outils"
+    for (const ViewOptionEntry& option : viewOptions())
+        addOption(actions, option.name, option.caption, option.key, option.hint);
+    for (const ProcessingOptionEntry& option : processingOptions()) {
+        if (option.item == OptionItem::Toggle || option.item == OptionItem::Command)
+            addOption(actions, option.name, option.caption, option.key, option.hint);
+    }
     addRows(actions,
             {
-                {"chk_Dialogs",
-                 u"Afficher les boïtes de dialogue",
-                 {},
-                 u"active/désactive l'affichage des boîtes de dialogue",
-                 true},
-                {"chk_ClipBoard",
-                 u"Lecture automatique du presse papier",
-                 {key(Qt::ControlModifier | Qt::AltModifier | Qt::Key_C)},
-                 u"active/désactive la lecture automatique du contenu dans le presse-papiers",
-                 true},
-                {"chk_DelEmplyBalises", u"Nettoyer les Balises vides", {}, u"", true},
-                {"chk_AutoPrint",
-                 u"Impression directe à l'ouverture",
-                 {},
-                 u"active/désactive l'impression directe à l'ouverture",
-                 true},
-                {"chk_PrintAndQuit",
-                 u"Fermer le programme après impression",
-                 {},
-                 u"active/désactive la fermeture du programme en fin de traitement.",
-                 true},
-                {"chk_ModeAutoCopy", u"Mode auto copie", {}, u"", true},
-                {"chk_AddParaTitre",
-                 u"Ajouter un saut de ligne avant et après les balises de Titres",
-                 {},
-                 u"",
-                 true},
-                {"chk_AddParaSTitre",
-                 u"Ajouter un saut de ligne avant et après les balises de Sous-Titres",
-                 {},
-                 u"",
-                 true},
-                {"chk_DelDoubleSaut", u"Supprimer les double-sauts de ligne", {}, u"", true},
-                {"chk_BODY", u"Activer le traitement du contenu", {}, u"", true},
-                {"chk_StyleRegEx",
-                 u"Activer la gestion des Styles par les expressions réguières",
-                 {},
-                 u"",
-                 true},
                 {"associateMailto", u"Associer le programme de messagerie au protocole Mailto", {}},
                 {"INI_GET", u"Restaurer la configuration", {}},
                 {"ini_save", u"Enregistrer la configuration", {}},
@@ -278,22 +235,25 @@ void buildMainMenu(QMainWindow& window, const CommandActions& actions) {
 
     QMenu* view = bar->addMenu(QStringLiteral("Afficher"));
     addMenu(view, actions,
-            {"chk_AffStayOnTop", "", "chk_AffHead", "", "chk_AffOutils", "chk_AffStatus", "",
-             "chk_AffCommandes", "chk_AffFormat", "", "chk_AffPDF", "chk_AffAPI", "chk_AffEmail",
-             "chk_AffBtnSave", "", "chk_AffListeImprimantes", "", "chk_AffRegEx"});
+            {ViewOption::StayOnTop, "", ViewOption::Header, "", ViewOption::Toolbar,
+             ViewOption::StatusBar, "", ViewOption::CommandButtons, ViewOption::FormatButtons, "",
+             ViewOption::PdfButton, ViewOption::ApicryptButton, ViewOption::EmailButton,
+             ViewOption::SaveButton, "", ViewOption::PrinterList, "", ViewOption::RegexPages});
     // "Entête" shows a radio mark rather than a tick: menus draw one for the entries of an
     // exclusive group, and a group of one may still be unchecked.
     auto* headerGroup = new QActionGroup(view);
     headerGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    headerGroup->addAction(actions[QStringLiteral("chk_AffHead")]);
+    headerGroup->addAction(actions[storedName(ViewOption::Header)]);
 
     QMenu* tools = bar->addMenu(QStringLiteral("Outils"));
     addMenu(tools, actions,
-            {"chk_Dialogs", "", "chk_ClipBoard", "chk_DelEmplyBalises", "chk_AutoPrint",
-             "chk_PrintAndQuit", "", "chk_ModeAutoCopy", "", "chk_AddParaTitre",
-             "chk_AddParaSTitre", "chk_DelDoubleSaut", "", "chk_BODY", "chk_StyleRegEx", "",
-             "associateMailto"});
-    actions[QStringLiteral("chk_ModeAutoCopy")]->setVisible(false);
+            {ProcessingOption::Dialogs, "", ProcessingOption::ReadClipboard,
+             ProcessingOption::RemoveEmptyFields, ProcessingOption::AutoPrint,
+             ProcessingOption::PrintAndQuit, "", ProcessingOption::AutoCopyMode, "",
+             ProcessingOption::WrapTitles, ProcessingOption::WrapSubtitles,
+             ProcessingOption::ReduceBlankLines, "", ProcessingOption::ProcessBody,
+             ProcessingOption::RegexStyles, "", "associateMailto"});
+    actions[storedName(ProcessingOption::AutoCopyMode)]->setVisible(false);
     QMenu* advanced = tools->addMenu(QStringLiteral("Avancé ..."));
     addMenu(advanced, actions, {"INI_GET"});
     addMenu(tools, actions, {"ini_save"});

@@ -206,6 +206,41 @@ TEST_F(ConfigurationTest, EachChangeIsWrittenToItsOwnFileAlone) {
     }
 }
 
+TEST_F(ConfigurationTest, EveryComponentIsSavedAndLoadedBackUnderItsName) {
+    {
+        Run run(*this);
+        Workspace& ws = run.workspace;
+        for (auto& [name, option] : ws.switches)
+            option.checked = !option.checked;
+        for (auto& [name, list] : ws.lineLists)
+            list.lines << name;
+        for (auto& [name, list] : ws.pairLists)
+            list.rows.emplace_back(name, "valeur");
+        for (auto& [name, pattern] : ws.patterns)
+            pattern.text = name;
+        for (auto& [name, style] : ws.styles)
+            style.font.size = 13;
+        for (auto& [name, page] : ws.pages)
+            page = 1;
+        run.configuration.ini_save();
+    }
+    Run next(*this);
+    next.configuration.INI_GET(printers);
+    const Workspace builtIn;
+    for (const auto& [name, option] : next.workspace.switches)
+        EXPECT_NE(option.checked, builtIn.switches[name].checked) << name.toStdString();
+    for (const auto& [name, list] : next.workspace.lineLists)
+        EXPECT_EQ(list.lines.value(list.lines.size() - 1), name);
+    for (const auto& [name, list] : next.workspace.pairLists)
+        EXPECT_EQ(list.value(name), "valeur") << name.toStdString();
+    for (const auto& [name, pattern] : next.workspace.patterns)
+        EXPECT_EQ(pattern.text, name);
+    for (const auto& [name, style] : next.workspace.styles)
+        EXPECT_EQ(style.font.size, 13) << name.toStdString();
+    for (const auto& [name, page] : next.workspace.pages)
+        EXPECT_EQ(page, 1) << name.toStdString();
+}
+
 TEST_F(ConfigurationTest, LoadSaveLoadKeepsEverythingAndEveryByte) {
     {
         Run first(*this);

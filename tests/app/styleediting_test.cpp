@@ -18,7 +18,7 @@ protected:
                         FileLocations::forProgramFile(folder.path("tavelorn"), {}, true, {}),
                         dialogs, clock) {}
 
-    void click(const char* style, Qt::MouseButton button) {
+    void click(StyleId style, Qt::MouseButton button) {
         editStyleByClick(workspace, configuration, dialogs, style, button);
     }
 
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(StyleEditingTest, RightClickChoosesTheBackgroundAndWritesTheSectionAtOnce) {
     dialogs.colors.push_back(QColor(255, 0, 0));
-    click("STYLE_TITRE", Qt::RightButton);
+    click(StyleId::Title, Qt::RightButton);
     EXPECT_EQ(dialogs.colorsShown, std::vector<QColor>{QColor(0, 0, 255)});
     EXPECT_EQ(workspace.styles["STYLE_TITRE"].background, 255);
     EXPECT_EQ(folder.read("STYLES.INI"),
@@ -42,7 +42,7 @@ TEST_F(StyleEditingTest, RightClickChoosesTheBackgroundAndWritesTheSectionAtOnce
 TEST_F(StyleEditingTest, LeftClickChoosesTheFont) {
     dialogs.fonts.push_back(CharAttributes{
         "Arial", 12, QColor(0, 128, 0), {}, FontStyle::Italic | FontStyle::Underline});
-    click("STYLE_STABYLO", Qt::LeftButton);
+    click(StyleId::Highlight, Qt::LeftButton);
     ASSERT_EQ(dialogs.fontsShown.size(), 1u);
     EXPECT_EQ(dialogs.fontsShown[0].name, "Tahoma");
     EXPECT_EQ(dialogs.fontsShown[0].color, QColor(0, 0, 255));
@@ -57,21 +57,21 @@ TEST_F(StyleEditingTest, LeftClickChoosesTheFont) {
 TEST_F(StyleEditingTest, AColourLeftAsItWasKeepsItsDesktopForm) {
     const StyleFont before = workspace.styles["STYLE_REGEX_VALEUR"].font;
     dialogs.fonts.push_back(CharAttributes{"Tahoma", 14, QColor(Qt::black), {}, FontStyle::Bold});
-    click("STYLE_REGEX_VALEUR", Qt::LeftButton);
+    click(StyleId::RegexValue, Qt::LeftButton);
     EXPECT_EQ(workspace.styles["STYLE_REGEX_VALEUR"].font.color, before.color);
     EXPECT_EQ(workspace.styles["STYLE_REGEX_VALEUR"].font.size, 14);
 }
 
 TEST_F(StyleEditingTest, CancelOrMiddleButtonChangesNothingButStillWrites) {
     const StyleRecord before = workspace.styles["STYLE_SOUSTITRE"];
-    click("STYLE_SOUSTITRE", Qt::LeftButton); // the dialog is cancelled
-    click("STYLE_SOUSTITRE", Qt::RightButton);
+    click(StyleId::Subtitle, Qt::LeftButton); // the dialog is cancelled
+    click(StyleId::Subtitle, Qt::RightButton);
     EXPECT_EQ(workspace.styles["STYLE_SOUSTITRE"], before);
     EXPECT_TRUE(
         folder.read("STYLES.INI").startsWith("[STYLE_SOUSTITRE]\r\nfont.color=16777215\r\n"));
 
     QFile::remove(folder.path("STYLES.INI"));
-    click("STYLE_SOUSTITRE", Qt::MiddleButton);
+    click(StyleId::Subtitle, Qt::MiddleButton);
     EXPECT_EQ(dialogs.fontsShown.size(), 1u);
     EXPECT_EQ(dialogs.colorsShown.size(), 1u);
     EXPECT_TRUE(folder.exists("STYLES.INI"));
@@ -79,8 +79,8 @@ TEST_F(StyleEditingTest, CancelOrMiddleButtonChangesNothingButStillWrites) {
 
 TEST_F(StyleEditingTest, ThePatientRulesBarsDoNotReact) {
     dialogs.colors.push_back(QColor(255, 0, 0));
-    click("STYLE_REGEX_NOM", Qt::RightButton);
-    click("STYLE_REGEX_LIEU", Qt::LeftButton);
+    click(StyleId::RegexName, Qt::RightButton);
+    click(StyleId::RegexPlace, Qt::LeftButton);
     EXPECT_TRUE(dialogs.colorsShown.empty());
     EXPECT_TRUE(dialogs.fontsShown.empty());
     EXPECT_FALSE(folder.exists("STYLES.INI"));

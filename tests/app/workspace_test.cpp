@@ -6,10 +6,24 @@
 namespace tavelorn {
 namespace {
 
+/// The names of a registry's components, in their order.
+template <typename T> QStringList namesOf(const Registry<T>& registry) {
+    QStringList names;
+    for (const auto& [name, value] : registry)
+        names << name;
+    return names;
+}
+
 TEST(Workspace, HoldsTheBuiltInListsExactly) {
     const Workspace ws;
-    EXPECT_EQ(ws.lineLists.size(), 9u);
-    EXPECT_EQ(ws.pairLists.size(), 6u);
+    EXPECT_EQ(namesOf(ws.lineLists),
+              (QStringList{"MEMO_TITRES", "MEMO_SOUSTITRES", "MEMO_STABYLO", "MEMO_PARA",
+                           "MEMO_TITRE_SiLigne", "MEMO_LIGNE_SUPPR", "MEMO_LIGNE_SUPPR_DEBUT",
+                           "MEMO_LIGNE_SUPPR_FIN", "MEMO_LIGNE_SUPPR_CONTIENT"}));
+    EXPECT_EQ(namesOf(ws.pairLists),
+              (QStringList{"LISTE_TITRES_SiTexte", "LISTE_SUPPRIME_TEXTE_BALISE_AVEC",
+                           "LISTE_SUPPRIME_TEXTE_BALISE_SANS", "LISTE_TEXTE_REMPLACE",
+                           "LISTE_LIAISONS", "LISTE_REGEX"}));
     EXPECT_EQ(ws.lineLists["MEMO_TITRE_SiLigne"].lines, (QStringList{"MAMMOGRAPHIE", "FROTTIS"}));
     EXPECT_EQ(ws.lineLists["MEMO_LIGNE_SUPPR"].lines, QStringList{"****FINFICHIER****"});
     for (const char* empty :
@@ -60,17 +74,51 @@ TEST(Workspace, HoldsTheBuiltInPatternsByteForByte) {
 
 TEST(Workspace, HoldsTheOptionsWithTheirInitialStates) {
     const Workspace ws;
-    EXPECT_EQ(ws.switches.size(), 36u);
-    const std::pair<const char*, bool> unchecked[] = {
-        {"chk_AffStayOnTop", false}, {"chk_AffRegEx", false},     {"chk_AutoCompose", false},
-        {"chk_AutoPrint", false},    {"chk_PrintAndQuit", false}, {"chk_ModeAutoCopy", false},
-    };
-    int checked = 0;
-    for (const auto& [name, option] : ws.switches)
-        checked += option.checked ? 1 : 0;
-    EXPECT_EQ(checked, 30);
-    for (const auto& [name, state] : unchecked)
-        EXPECT_EQ(ws.switches[name].checked, state) << name;
+    // In the order of the configuration file.
+    EXPECT_EQ(namesOf(ws.switches), (QStringList{"chk_AffStayOnTop",
+                                                 "chk_AffHead",
+                                                 "chk_AffOutils",
+                                                 "chk_AffStatus",
+                                                 "chk_AffCommandes",
+                                                 "chk_AffFormat",
+                                                 "chk_AffPDF",
+                                                 "chk_AffAPI",
+                                                 "chk_AffEmail",
+                                                 "chk_AffBtnSave",
+                                                 "chk_AffListeImprimantes",
+                                                 "chk_AffRegEx",
+                                                 "chk_Dialogs",
+                                                 "chk_ClipBoard",
+                                                 "chk_AutoCompose",
+                                                 "chk_DelEmplyBalises",
+                                                 "chk_AutoPrint",
+                                                 "chk_PrintAndQuit",
+                                                 "chk_ModeAutoCopy",
+                                                 "chk_AddParaTitre",
+                                                 "chk_AddParaSTitre",
+                                                 "chk_DelDoubleSaut",
+                                                 "chk_BODY",
+                                                 "chk_StyleRegEx",
+                                                 "chk_REGEX_TITRE",
+                                                 "chk_REGEX_SOUSTITRE",
+                                                 "chk_REGEX_VALEUR",
+                                                 "chk_REGEX_LABEL",
+                                                 "chk_PATHO_AlignRight",
+                                                 "chk_REGEX_PATHO",
+                                                 "chk_REGEX_NEGATIF",
+                                                 "chk_REGEX_POSITIF",
+                                                 "chk_REGEX_GRAS",
+                                                 "chk_REGEX_NORMAL",
+                                                 "chk_REGEX_NOM",
+                                                 "chk_REGEX_LIEU"}));
+    QStringList unchecked;
+    for (const auto& [name, option] : ws.switches) {
+        if (!option.checked)
+            unchecked << name;
+    }
+    EXPECT_EQ(unchecked, (QStringList{"chk_AffStayOnTop", "chk_AffRegEx", "chk_AutoCompose",
+                                      "chk_AutoPrint", "chk_PrintAndQuit", "chk_ModeAutoCopy"}))
+        << "every other option is checked";
     EXPECT_EQ(ws.switches["chk_REGEX_LIEU"].kind, SwitchKind::CheckBox);
     EXPECT_EQ(ws.switches["chk_PATHO_AlignRight"].kind, SwitchKind::CheckBox);
     EXPECT_EQ(ws.switches["chk_ClipBoard"].kind, SwitchKind::MenuItem);
@@ -78,7 +126,13 @@ TEST(Workspace, HoldsTheOptionsWithTheirInitialStates) {
 
 TEST(Workspace, HoldsTheFourteenStylesWithTheirDefaults) {
     const Workspace ws;
-    ASSERT_EQ(ws.styles.size(), 14u);
+    // In the order of the styles file.
+    ASSERT_EQ(namesOf(ws.styles),
+              (QStringList{"STYLE_TITRE", "STYLE_SOUSTITRE", "STYLE_STABYLO", "STYLE_REGEX_GRAS",
+                           "STYLE_REGEX_TITRE", "STYLE_REGEX_SOUSTITRE", "STYLE_REGEX_LABEL",
+                           "STYLE_REGEX_VALEUR", "STYLE_REGEX_PATHO", "STYLE_REGEX_NORMAL",
+                           "STYLE_REGEX_NEGATIF", "STYLE_REGEX_POSITIF", "STYLE_REGEX_NOM",
+                           "STYLE_REGEX_LIEU"}));
     for (const auto& [name, style] : ws.styles) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(style.font.name, "Tahoma");
@@ -104,7 +158,10 @@ TEST(Workspace, StartsWithTheOtherSettingsOfAFirstStart) {
     EXPECT_EQ(ws.RTF_HEAD.Font().size, 8);
     EXPECT_EQ(ws.RTF_BODY.Font().size, 8);
     EXPECT_EQ(ws.headFontSize.value, 10);
-    EXPECT_EQ(ws.pages.size(), 9u);
+    EXPECT_EQ(namesOf(ws.pages),
+              (QStringList{"PageControl1", "PageControl_CONFIG", "PageControl_STYLE",
+                           "PageControl2", "PageControl5", "PageControl_CONTENU", "PageControl4",
+                           "PageControl3", "PageControl_RegExpr"}));
     EXPECT_EQ(ws.printers.apicryptPrinterName, "APICRYPT");
     EXPECT_TRUE(ws.printers.pdfPrinterName.isEmpty());
     EXPECT_EQ(ws.recipients.lines.size(), 1);

@@ -1,5 +1,6 @@
 #include "app/configuration.h"
 #include "app/workspace.h"
+#include "config/settingsstore.h"
 #include "expectusererror.h"
 #include "fakes/fakeclock.h"
 #include "fakes/fakedialogs.h"
@@ -53,8 +54,9 @@ protected:
     }
 
     QString storedFolder() const {
-        return configuration.store().ReadString(
-            QStringLiteral("DOSSIERS"), QStringLiteral("SAVEAS"), QStringLiteral("<absent>"));
+        return SettingsStore(configuration.locations().MainIniFile())
+            .ReadString(QStringLiteral("DOSSIERS"), QStringLiteral("SAVEAS"),
+                        QStringLiteral("<absent>"));
     }
     static QString textOf(const QString& path) {
         RichDocument document;
@@ -281,8 +283,9 @@ TEST_F(DocumentFilesTest, ASaveThatCannotBeWrittenKeepsTheEarlierDocumentAndFold
     elsewhere.write("FROTTIS.RTF", "{\\rtf1 compte rendu d'hier\\par}");
     const QByteArray earlier = elsewhere.read("FROTTIS.RTF");
     ASSERT_TRUE(QFile::link(elsewhere.path("FROTTIS.RTF"), elsewhere.path("LIEN.RTF")));
-    configuration.store().WriteString(QStringLiteral("DOSSIERS"), QStringLiteral("SAVEAS"),
-                                      QStringLiteral("/dossier/d'hier"));
+    SettingsStore(configuration.locations().MainIniFile())
+        .WriteString(QStringLiteral("DOSSIERS"), QStringLiteral("SAVEAS"),
+                     QStringLiteral("/dossier/d'hier"));
     struct Case {
         const char* what;
         const char* name;

@@ -1,3 +1,4 @@
+#include "app/configuration.h"
 #include "app/workspace.h"
 #include "config/settingsstore.h"
 #include "fakes/fakeclipboard.h"
@@ -73,13 +74,15 @@ protected:
     }
 
     TempFolder folder;
-    SettingsStore store{folder.path("tavelorn.INI")};
     Workspace ws;
     FakeDialogs dialogs;
     FakeShell shell;
     FakeClipboard clipboard;
     FakeClock clock;
-    MailCommands mail{ws, store, dialogs, shell, clipboard, clock};
+    Configuration configuration{
+        ws, FileLocations::forProgramFile(folder.path("tavelorn"), {}, true, {}), dialogs, clock};
+    SettingsStore store{configuration.locations().MainIniFile()};
+    MailCommands mail{ws, configuration, dialogs, shell, clipboard, clock};
 };
 
 TEST_F(MailCommandsTest, SendsTheFinalDocumentToTheSelectedRecipient) {

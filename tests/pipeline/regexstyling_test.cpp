@@ -181,8 +181,8 @@ TEST(RegexStyling, RulesRunInOrderAndAnEmptyPatternDoesWhatItsRuleSays) {
         RichDocument body;
         body.SetText(c.body);
         // only this rule is on, with an empty pattern
-        const auto settings = [&](const QString& rule) {
-            return RegexRuleSettings{rule == c.rule, QString(), marker()};
+        const auto settings = [&](RegexRule rule) {
+            return RegexRuleSettings{regexRuleName(rule) == c.rule, QString(), marker()};
         };
         if (c.error) {
             expectUserError([&] { DoRegEx(body, settings, true); }, *c.error);
@@ -199,9 +199,9 @@ TEST(RegexStyling, AnInvalidPatternStopsTheRules) {
     RichDocument body;
     body.SetText("x");
     QStringList ran;
-    const auto settings = [&](const QString& rule) {
-        ran << rule;
-        return RegexRuleSettings{true, rule == "VALEUR" ? "(" : "x", marker()};
+    const auto settings = [&](RegexRule rule) {
+        ran << regexRuleName(rule);
+        return RegexRuleSettings{true, rule == RegexRule::Value ? "(" : "x", marker()};
     };
     EXPECT_THROW(DoRegEx(body, settings, true), UserError);
     EXPECT_EQ(ran.last(), "VALEUR");

@@ -1,3 +1,4 @@
+#include "app/configuration.h"
 #include "app/workspace.h"
 #include "config/settingsstore.h"
 #include "fakes/fakeclipboard.h"
@@ -25,7 +26,7 @@ protected:
     }
 
     HelpCommands help(const QString& programFile = {}) {
-        return HelpCommands(workspace, locations, store, shell, clipboard, dialogs, clock,
+        return HelpCommands(workspace, configuration, shell, clipboard, dialogs, clock,
                             programFile.isEmpty() ? folder.path("abc") : programFile,
                             installedHelpFolder(folder.folder()));
     }
@@ -38,6 +39,7 @@ protected:
     FakeClipboard clipboard;
     FakeDialogs dialogs;
     FakeClock clock;
+    Configuration configuration{workspace, locations, dialogs, clock};
 };
 
 TEST_F(HelpCommandsTest, NotesOpenInTheTextEditorCreatedEmptyWhenMissing) {
@@ -108,7 +110,7 @@ TEST_F(HelpCommandsTest, AHelpAddressIsAlwaysHandedOverAsALink) {
 
 TEST_F(HelpCommandsTest, WithoutAnAddressNothingOpens) {
     const TempFolder noHelp;
-    HelpCommands withoutPages(workspace, locations, store, shell, clipboard, dialogs, clock,
+    HelpCommands withoutPages(workspace, configuration, shell, clipboard, dialogs, clock,
                               folder.path("abc"), installedHelpFolder(noHelp.folder()));
     withoutPages.commandLineHelp();
     EXPECT_TRUE(shell.opened.empty());

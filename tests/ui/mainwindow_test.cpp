@@ -1,4 +1,5 @@
 #include "app/workspace.h"
+#include "config/settingsstore.h"
 #include "fakes/fakeclipboard.h"
 #include "fakes/fakeclock.h"
 #include "fakes/fakedialogs.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,6 +39,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QUrl>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tavelorn {
@@ -361,6 +364,35 @@ TEST_F(MainWindowTest, WithNoSavedConfigurationEverythingShowsButTheRegexPages) 
     EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("PageControl_RegExpr"))->isHidden());
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(window->editPage().headHeight(), 241);
+}
+
+// What the view options decide of the window: the parts hidden, staying on top, the header's
+// height.
+QStringList viewOf(const MainWindow& window) {
+    QStringList view;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->objectName().isEmpty() && widget->isHidden())
+            view << widget->objectName();
+    }
+    view << QString::number(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+         << QString::number(window.editPage().headHeight());
+    return view;
+}
+
+TEST_F(MainWindowTest, TheStartAppliesEveryViewOptionAsStored) {
+    start();
+    const QStringList builtIn = viewOf(*window);
+    for (const ViewOptionEntry& option : viewOptions()) {
+        SCOPED_TRACE(option.name);
+        window.reset();
+        for (const QString& file : QDir(folder.folder()).entryList(QDir::Files))
+            QFile::remove(folder.path(file));
+        SettingsStore(folder.path(QStringLiteral("tavelorn.INI")))
+            .WriteString(QStringLiteral("CASES_A_COCHER"), QLatin1String(option.name),
+                         option.checked ? QStringLiteral("0") : QStringLiteral("1"));
+        start();
+        EXPECT_NE(viewOf(*window), builtIn);
+    }
 }
 
 struct ViewOptionCase {
@@ -927,9 +959,17 @@ TEST_F(MainWindowTest, RulesAndHeaderEditedByHandAreThereAtTheNextStart) {
 TEST_F(MainWindowTest, TheWindowOpensOnThePreviewWhateverPageItWasClosedOn) {
     start();
     window->pages().showByCommand(2);
+    auto* configurationPages = window->findChild<QTabWidget*>(QStringLiteral("PageControl_CONFIG"));
+    ASSERT_NE(configurationPages, nullptr);
+    configurationPages->setCurrentIndex(2);
     closeWindow();
-    start();
+    // Without an argument nothing is composed, which would show the preview.
+    start(QString());
+    EXPECT_EQ(workspace->pages[QStringLiteral("PageControl1")], 2)
+        << "the page closed on is stored";
     EXPECT_EQ(currentPage(), QStringLiteral("tab_Apercu"));
+    EXPECT_EQ(window->findChild<QTabWidget*>(QStringLiteral("PageControl_CONFIG"))->currentIndex(),
+              0);
 }
 
 TEST_F(MainWindowTest, RestoringTheConfigurationOrChoosingTheBaseFontDoesNotCompose) {
@@ -1027,6 +1067,91 @@ TEST_F(MainWindowTest, DirectPrintingPrintsTheResultReadAtStartOnceComposed) {
     EXPECT_TRUE(printers.jobs[1].text.contains(QStringLiteral("HEMATOLOGIE")));
     window->tick();
     EXPECT_EQ(printers.jobs.size(), 2u) << "a full body is not read again";
+}
+
+// What each option of the "Outils" menu changes, seen through the window: a composition, the
+// clipboard read by the timer, a print, the status bar, the copy's question.
+TEST_F(MainWindowTest, EachProcessingOptionToggledFromItsMenuChangesWhatTheProgramDoes) {
+    const auto composed = [this](const QString& result) {
+        workspace->RTF_BODY.SetText(result);
+        action("DoCompose")->trigger();
+        return QString::fromLatin1(workspace->RTF.Rtf());
+    };
+    const auto readByTheTimer = [this] {
+        workspace->RTF_BODY.Clear();
+        clipboard.content.plainText = QStringLiteral("HEMATOLOGIE\r\nHématies : 4,5");
+        printers.printDialogAnswers = {QStringLiteral("PDF")};
+        window->tick();
+        return workspace->RTF_BODY.Text() + QString::number(printers.jobs.size());
+    };
+    struct Case {
+        ProcessingOption option;
+        std::function<QString()> outcome;
+    };
+    const Case cases[] = {
+        {ProcessingOption::Dialogs,
+         [this] {
+             dialogs.messages.clear();
+             dialogs.answers = {Answer::Cancel};
+             action("DoCopy")->trigger();
+             return QString::number(dialogs.messages.size());
+         }},
+        {ProcessingOption::ReadClipboard, readByTheTimer},
+        {ProcessingOption::RemoveEmptyFields,
+         [composed] { return composed(QStringLiteral("Résultat")); }},
+        {ProcessingOption::AutoPrint, readByTheTimer},
+        {ProcessingOption::PrintAndQuit,
+         [this] {
+             window->tick();
+             return window->statusPanel(7)->text();
+         }},
+        {ProcessingOption::WrapTitles,
+         [this, composed] {
+             workspace->list(LineListId::Titles).lines = {QStringLiteral("HEMATOLOGIE")};
+             return composed(QStringLiteral("avant\r\nHEMATOLOGIE\r\naprès"));
+         }},
+        {ProcessingOption::WrapSubtitles,
+         [this, composed] {
+             workspace->list(LineListId::Subtitles).lines = {QStringLiteral("Numération")};
+             return composed(QStringLiteral("avant\r\nNumération\r\naprès"));
+         }},
+        {ProcessingOption::ReduceBlankLines,
+         [composed] { return composed(QStringLiteral("avant\r\n\r\n\r\naprès")); }},
+        {ProcessingOption::ProcessBody,
+         [composed] { return composed(QStringLiteral("avant\r\n****FINFICHIER****\r\naprès")); }},
+        {ProcessingOption::RegexStyles,
+         [composed] { return composed(QStringLiteral("--- HEMATOLOGIE ---\r\naprès")); }},
+    };
+    std::vector<ProcessingOption> covered;
+    for (const Case& c : cases) {
+        const QString name = storedName(c.option);
+        SCOPED_TRACE(name.toStdString());
+        covered.push_back(c.option);
+        // Each option from its built-in state: no configuration saved by the case before.
+        window.reset();
+        for (const QString& file : QDir(folder.folder()).entryList(QDir::Files))
+            QFile::remove(folder.path(file));
+        start();
+        QAction* item = nullptr;
+        for (const QAction* menu : window->menuBar()->actions()) {
+            if (menu->text() == QStringLiteral("Outils")) {
+                for (QAction* entry : menu->menu()->actions())
+                    item = entry->objectName() == name ? entry : item;
+            }
+        }
+        ASSERT_NE(item, nullptr) << "the item is in the \"Outils\" menu";
+        const bool before = workspace->isChecked(c.option);
+        const QString outcomeBefore = c.outcome();
+        item->trigger();
+        EXPECT_NE(workspace->isChecked(c.option), before);
+        EXPECT_NE(c.outcome(), outcomeBefore);
+    }
+    for (const ProcessingOptionEntry& option : processingOptions()) {
+        if (option.item == OptionItem::Toggle) {
+            EXPECT_NE(std::find(covered.begin(), covered.end(), option.id), covered.end())
+                << option.name;
+        }
+    }
 }
 
 TEST_F(MainWindowTest, ACaptureKeyOnThePreviewsSelectionMakesARuleAndComposes) {

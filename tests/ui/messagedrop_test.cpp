@@ -1,5 +1,5 @@
+#include "app/configuration.h"
 #include "app/workspace.h"
-#include "config/settingsstore.h"
 #include "expectusererror.h"
 #include "fakes/fakeclipboard.h"
 #include "fakes/fakeclock.h"
@@ -30,13 +30,14 @@ protected:
     MessageDropTest() { ws.recipients.lines = {"labo@exemple.fr"}; }
 
     TempFolder folder;
-    SettingsStore store{folder.path("tavelorn.INI")};
     Workspace ws;
     FakeDialogs dialogs;
     FakeShell shell;
     FakeClipboard clipboard;
     FakeClock clock;
-    MailCommands mail{ws, store, dialogs, shell, clipboard, clock};
+    Configuration configuration{
+        ws, FileLocations::forProgramFile(folder.path("tavelorn"), {}, true, {}), dialogs, clock};
+    MailCommands mail{ws, configuration, dialogs, shell, clipboard, clock};
     MessageDrop drop{mail, dialogs};
 };
 
