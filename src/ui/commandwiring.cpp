@@ -4,6 +4,7 @@
 #include "app/composer.h"
 #include "app/configuration.h"
 #include "app/workspace.h"
+#include "compositionnotice.h"
 #include "configurationpage.h"
 #include "documenteditor.h"
 #include "editingcommands.h"
@@ -35,6 +36,7 @@
 #include <QSet>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace tavelorn {
@@ -374,6 +376,7 @@ void CommandWiring::connectWorkspaceControls() {
 }
 
 void CommandWiring::compose() {
+    const CompositionNotice notice(*parts_.window.statusBar());
     parts_.composer.DoCompose();
     display_.showTitle();
 }
