@@ -5,11 +5,13 @@
 #include "codepages.h"
 #include "listruns.h"
 
-#include <QHash>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace tavelorn::rtf {
 
@@ -64,31 +66,101 @@ ParagraphAttributes carried(const QTextBlock& block, ListRuns& lists) {
     return attributes;
 }
 
+struct Run {
+    QString text;
+    CharAttributes attributes;
+};
+
+enum class LineEnd { Break, None };
+
+// Lines with no attributes of their own and one look for all their text are written as one
+// text in which Qt starts a line at each '\n': line by line, the builder would give each its
+// attributes and start the next, which takes most of a copy's time. The lines' attributes are
+// given first, to the line the text goes into, and the lines made from it inherit them.
+class PlainLines {
+public:
+    explicit PlainLines(DocumentBuilder& builder)
+        : builder_(builder) {}
+
+    /// Keeps a line of at most one run; false when its look differs from the kept lines'.
+    bool take(const std::vector<Run>& runs) {
+        const Run* run = runs.empty() ? nullptr : &runs.front();
+        if (run && look_ && !(run->attributes == *look_))
+            return false;
+        if (open_)
+            text_ += u'\n';
+        else
+            builder_.endLastParagraph({});
+        open_ = true;
+        if (run) {
+            text_ += run->text;
+            look_ = run->attributes;
+        }
+        return true;
+    }
+
+    /// Writes the lines kept, the last one ending as `end` says.
+    void write(LineEnd end) {
+        if (!open_)
+            return;
+        builder_.insertText(text_, look_.value_or(CharAttributes{}));
+        if (end == LineEnd::Break)
+            builder_.endParagraph({});
+        else
+            builder_.endLastParagraph({});
+        text_.clear();
+        look_.reset();
+        open_ = false;
+    }
+
+private:
+    DocumentBuilder& builder_;
+    QString text_;
+    std::optional<CharAttributes> look_;
+    bool open_ = false;
+};
+
 } // namespace
 
 void copyAsRtfCarries(const QTextDocument& source, DocumentBuilder& builder, bool breakAfterLast) {
     ListRuns lists;
-    QHash<int, CharAttributes> attributesOfFormat; // resolving a format takes a font each time
+    std::unordered_map<int, CharAttributes> attributesOfFormat; // a format's takes a font
+    PlainLines plainLines(builder);
     const QTextBlock last = source.lastBlock();
     for (QTextBlock block = source.begin(); block.isValid(); block = block.next()) {
-        bool hasText = false;
+        std::vector<Run> runs;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
-            auto attributes = attributesOfFormat.find(it.fragment().charFormatIndex());
-            if (attributes == attributesOfFormat.end())
-                attributes = attributesOfFormat.insert(it.fragment().charFormatIndex(),
-                                                       carried(it.fragment().charFormat(), source));
-            const QString text = carriedText(it.fragment().text(), *attributes);
-            hasText = hasText || !text.isEmpty();
-            builder.insertText(text, *attributes);
+            const int format = it.fragment().charFormatIndex();
+            auto found = attributesOfFormat.find(format);
+            if (found == attributesOfFormat.end())
+                found =
+                    attributesOfFormat.emplace(format, carried(it.fragment().charFormat(), source))
+                        .first;
+            QString text = carriedText(it.fragment().text(), found->second);
+            if (!text.isEmpty())
+                runs.push_back({std::move(text), found->second});
         }
         ParagraphAttributes attributes = carried(block, lists);
         // An empty line after the last paragraph mark is no paragraph of the RTF.
-        if (block == last && !hasText && block.blockNumber() > 0)
+        if (block == last && runs.empty() && block.blockNumber() > 0)
             attributes = {};
-        if (block == last && !breakAfterLast)
-            builder.endLastParagraph(attributes);
-        else
+        const LineEnd end = block == last && !breakAfterLast ? LineEnd::None : LineEnd::Break;
+        if (attributes == ParagraphAttributes{} && runs.size() <= 1) {
+            if (!plainLines.take(runs)) {
+                plainLines.write(LineEnd::Break);
+                plainLines.take(runs);
+            }
+            if (block == last)
+                plainLines.write(end);
+            continue;
+        }
+        plainLines.write(LineEnd::Break);
+        for (const Run& run : runs)
+            builder.insertText(run.text, run.attributes);
+        if (end == LineEnd::Break)
             builder.endParagraph(attributes);
+        else
+            builder.endLastParagraph(attributes);
     }
 }
 
