@@ -76,55 +76,58 @@ enum class LineEnd { Break, None };
 // Lines with no attributes of their own and one look for all their text are written as one
 // text in which Qt starts a line at each '\n': line by line, the builder would give each its
 // attributes and start the next, which takes most of a copy's time. The lines' attributes are
-// given first, to the line the text goes into, and the lines made from it inherit them.
+// given first, to the line the text goes into, and the lines made from it inherit them. An empty
+// line takes the look of the text before it, as a line started after that text would.
 class PlainLines {
 public:
     explicit PlainLines(DocumentBuilder& builder)
         : builder_(builder) {}
 
-    /// Keeps a line of at most one run; false when its look differs from the kept lines'.
+    /// Keeps a line of at most one run; false when it cannot join the lines kept (another
+    /// look, or an empty line with no text before it).
     bool take(const std::vector<Run>& runs) {
-        const Run* run = runs.empty() ? nullptr : &runs.front();
-        if (run && look_ && !(run->attributes == *look_))
+        if (runs.empty()) {
+            if (!look_)
+                return false;
+            text_ += u'\n';
+            return true;
+        }
+        const Run& run = runs.front();
+        if (look_ && !(run.attributes == *look_))
             return false;
-        if (open_)
+        if (look_)
             text_ += u'\n';
         else
             builder_.endLastParagraph({});
-        open_ = true;
-        if (run) {
-            text_ += run->text;
-            look_ = run->attributes;
-        }
+        text_ += run.text;
+        look_ = run.attributes;
         return true;
     }
 
     /// Writes the lines kept, the last one ending as `end` says.
     void write(LineEnd end) {
-        if (!open_)
+        if (!look_)
             return;
-        builder_.insertText(text_, look_.value_or(CharAttributes{}));
+        builder_.insertText(text_, *look_);
         if (end == LineEnd::Break)
             builder_.endParagraph({});
         else
             builder_.endLastParagraph({});
         text_.clear();
         look_.reset();
-        open_ = false;
     }
 
 private:
     DocumentBuilder& builder_;
     QString text_;
-    std::optional<CharAttributes> look_;
-    bool open_ = false;
+    std::optional<CharAttributes> look_; ///< of the lines kept; none kept without it
 };
 
 } // namespace
 
 void copyAsRtfCarries(const QTextDocument& source, DocumentBuilder& builder, bool breakAfterLast) {
     ListRuns lists;
-    std::unordered_map<int, CharAttributes> attributesOfFormat; // a format's takes a font
+    std::unordered_map<int, CharAttributes> attributesOfFormat; // resolving one takes a font
     PlainLines plainLines(builder);
     const QTextBlock last = source.lastBlock();
     for (QTextBlock block = source.begin(); block.isValid(); block = block.next()) {
@@ -145,11 +148,12 @@ void copyAsRtfCarries(const QTextDocument& source, DocumentBuilder& builder, boo
         if (block == last && runs.empty() && block.blockNumber() > 0)
             attributes = {};
         const LineEnd end = block == last && !breakAfterLast ? LineEnd::None : LineEnd::Break;
-        if (attributes == ParagraphAttributes{} && runs.size() <= 1) {
-            if (!plainLines.take(runs)) {
-                plainLines.write(LineEnd::Break);
-                plainLines.take(runs);
-            }
+        bool plain = attributes == ParagraphAttributes{} && runs.size() <= 1;
+        if (plain && !plainLines.take(runs)) {
+            plainLines.write(LineEnd::Break);
+            plain = plainLines.take(runs);
+        }
+        if (plain) {
             if (block == last)
                 plainLines.write(end);
             continue;

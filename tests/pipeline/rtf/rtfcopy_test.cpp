@@ -24,7 +24,16 @@ QByteArray appended(const RichDocument& source, bool throughRtf, bool breakAfter
         target.ReplaceSelectionWithRtf(source.Rtf(), breakAfterLast);
     else
         target.ReplaceSelectionWithCopy(source, breakAfterLast);
-    return target.Rtf() + "\n@" + QByteArray::number(target.SelStart());
+    // What text typed into an empty line would look like, which no RTF shows.
+    QByteArray emptyLines;
+    for (QTextBlock block = target.document().begin(); block.isValid(); block = block.next()) {
+        if (block.length() > 1)
+            continue;
+        const CharAttributes typed = charAttributes(block.charFormat(), target.document());
+        emptyLines += "\n" + QByteArray::number(block.blockNumber()) + ": " + typed.name.toUtf8() +
+                      " " + QByteArray::number(typed.size);
+    }
+    return target.Rtf() + "\n@" + QByteArray::number(target.SelStart()) + emptyLines;
 }
 
 void expectSameAsThroughRtf(const RichDocument& source) {
@@ -63,6 +72,16 @@ const Case cases[] = {
      [](RichDocument& d) { d.SetText(QStringLiteral("un\r\ndeux\r\n")); }},
     {"plain text without a final break",
      [](RichDocument& d) { d.SetText(QStringLiteral("un\r\n\r\ndeux")); }},
+    {"empty lines before, between and after runs of other looks",
+     [](RichDocument& d) {
+         DocumentBuilder builder{QTextCursor(&d.document())};
+         addLine(builder, {}, plain);
+         addLine(builder, QStringLiteral("grand"), {QStringLiteral("Arial"), 14, {}, {}, {}});
+         addLine(builder, {}, plain);
+         addLine(builder, QStringLiteral("petit"), plain);
+         addLine(builder, QStringLiteral("petit"), plain);
+         addLine(builder, {}, plain);
+     }},
     {"sizes between half points, colours with transparency, every style",
      [](RichDocument& d) {
          DocumentBuilder builder{QTextCursor(&d.document())};
