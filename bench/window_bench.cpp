@@ -1,13 +1,17 @@
 // The main window: from its creation to the composed document on screen (the start-up a
 // practice waits for at every result), and a composition with the editors showing the
-// documents, for generated reports of 200, 2,000 and 20,000 lines. The soak composes a
-// 2,000-line report a hundred times and fails when the resident memory keeps growing.
+// documents, for generated reports of 200, 2,000 and 20,000 lines; `ratio` is its processor
+// time over that of the same composition without a window, measured in the same run. The soak
+// composes a 2,000-line report a hundred times and fails when the resident memory keeps
+// growing.
 #include "app/headlessports.h"
 #include "app/workspace.h"
+#include "cputime.h"
 #include "fixedclock.h"
 #include "labreport.h"
 #include "platform/printers.h"
 #include "platform/shell.h"
+#include "practice.h"
 #include "ui/mainwindow.h"
 
 #include <QApplication>
@@ -121,16 +125,28 @@ void BM_WindowCompose(benchmark::State& state) {
         QStringLiteral("NOM=DUPONT;PRENOM=Jeanne;DDN=01/02/1960"));
     window.show();
     QAction* compose = window.commands()[QStringLiteral("DoCompose")];
+    bench::Practice headless; // the same composition without a window, for the ratio
+    double windowSeconds = 0;
+    double composerSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         workspace.RTF_BODY.SetText(body);
+        headless.workspace.RTF_BODY.SetText(body);
         QApplication::processEvents();
+        const double composerStart = bench::cpuSeconds();
+        headless.composer.DoCompose();
+        composerSeconds += bench::cpuSeconds() - composerStart;
         state.ResumeTiming();
+        const double windowStart = bench::cpuSeconds();
         compose->trigger();
         QApplication::processEvents(); // the editors lay the documents out
+        windowSeconds += bench::cpuSeconds() - windowStart;
     }
     state.SetComplexityN(lines);
     state.counters["lines"] = lines;
+    state.counters["composer_cpu_ms"] =
+        1000 * composerSeconds / static_cast<double>(state.iterations());
+    state.counters["ratio"] = windowSeconds / composerSeconds;
 }
 
 // The resident memory in megabytes, where the system tells it, once the allocator has given

@@ -4,6 +4,7 @@
 #include "richdocument.h"
 #include "rulelists.h"
 #include "textattributes.h"
+#include "textsearch.h"
 #include "textutils.h"
 
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <QTextBlock>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tavelorn {
@@ -239,9 +241,24 @@ void Remplacer_Texte_LISTE(RichDocument& body, const PairList& replacements) {
         if (!firstValues.contains(key))
             firstValues.insert(key, row.value());
     }
-    for (const PairRow& row : replacements.rows) {
-        if (!row.key().isEmpty())
-            ReplaceAll(body, row.key(), firstValues.value(row.key().toCaseFolded()));
+    // Most keys occur nowhere: one pass over the text finds the ones that do, rather than a
+    // search of the whole text per key. A replacement changes the text, so the keys after it
+    // are looked for again.
+    std::optional<QHash<QString, qsizetype>> present;
+    for (std::size_t i = 0; i < replacements.rows.size(); ++i) {
+        const QString& key = replacements.rows[i].key();
+        if (key.isEmpty())
+            continue;
+        if (!present) {
+            QStringList keys;
+            for (std::size_t next = i; next < replacements.rows.size(); ++next)
+                keys << replacements.rows[next].key();
+            present = firstOccurrences(body.FoldedText(), keys);
+        }
+        if (!present->contains(searchKey(key)))
+            continue;
+        ReplaceAll(body, key, firstValues.value(key.toCaseFolded()));
+        present.reset();
     }
 }
 

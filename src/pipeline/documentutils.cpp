@@ -2,7 +2,6 @@
 
 #include "richdocument.h"
 #include "textutils.h"
-#include "usererror.h"
 
 #include <vector>
 
@@ -37,11 +36,9 @@ void ReplaceAll(RichDocument& document, const QString& search, const QString& re
 }
 
 void AppendRichText(const RichDocument& source, RichDocument& target) {
-    try {
-        target.ReplaceSelectionWithRtf(source.Rtf(), true);
-    } catch (const UnreadableRtf&) {
-        throw UserError(QStringLiteral("Error appending RTF data."));
-    }
+    // The copy holds what the document's RTF holds, without making and reading the RTF text
+    // (a third of a composition's time).
+    target.ReplaceSelectionWithCopy(source, true);
 }
 
 void DeleteTrailingEmptyLines(RichDocument& document) {
@@ -52,7 +49,7 @@ void DeleteTrailingEmptyLines(RichDocument& document) {
 
 void MoveToTop(RichDocument& document) {
     document.SetSelStart(0);
-    Q_EMIT document.caretVisibilityRequested();
+    document.ShowCaret();
 }
 
 } // namespace tavelorn

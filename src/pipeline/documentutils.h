@@ -10,8 +10,8 @@ class RichDocument;
 /// to right; the inserted text takes the attributes of the first character it replaces.
 void ReplaceAll(RichDocument& document, const QString& search, const QString& replacement);
 
-/// Inserts the whole of `source`, with its attributes, at the selection of `target`; every
-/// line of the source arrives followed by a line break. Throws "Error appending RTF data."
+/// Inserts the whole of `source`, with the attributes its RTF carries, at the selection of
+/// `target`; every line of the source arrives followed by a line break.
 void AppendRichText(const RichDocument& source, RichDocument& target);
 
 /// Deletes empty lines at the end, never the first line.

@@ -2,6 +2,7 @@
 
 #include "regexpattern.h"
 #include "richdocument.h"
+#include "textsearch.h"
 #include "textutils.h"
 #include "usererror.h"
 
@@ -55,62 +56,6 @@ const QString patternRequired =
 const QString noPathoRule =
     QStringLiteral("Vous n'avez pas définit de règle pour PANEL_REGEX_PATHO");
 
-// A text as the search without case sees it: line breaks as the document's separator, every
-// character case-folded.
-QString foldedForSearch(const QString& text) {
-    return RichDocument::foldedForSearch(
-        QString(text).replace(QLatin1String("\r\n"), QString(QChar::ParagraphSeparator)));
-}
-
-// The first position of each of the texts, folded, in the folded body (absent when it does
-// not occur). One rolling-hash pass over the body per length of text, where looking for each
-// text from the start would take time with the number of texts times the body's length.
-QHash<QString, qsizetype> firstOccurrences(const QString& document, const QStringList& texts) {
-    QHash<qsizetype, QSet<QString>> byLength;
-    for (const QString& text : texts) {
-        const QString folded = foldedForSearch(text);
-        if (!folded.isEmpty())
-            byLength[folded.size()].insert(folded);
-    }
-    QHash<QString, qsizetype> first;
-    constexpr quint64 base = 1'000'003;
-    const auto hashOf = [](QStringView text) {
-        quint64 hash = 0;
-        for (const QChar c : text)
-            hash = hash * base + c.unicode();
-        return hash;
-    };
-    for (auto it = byLength.cbegin(); it != byLength.cend(); ++it) {
-        const qsizetype length = it.key();
-        if (length > document.size())
-            continue;
-        QHash<quint64, QList<QString>> wanted;
-        for (const QString& text : it.value())
-            wanted[hashOf(text)] << text;
-        quint64 power = 1; // base^(length - 1), to take the leaving character out
-        for (qsizetype i = 1; i < length; ++i)
-            power *= base;
-        quint64 hash = hashOf(QStringView(document).first(length));
-        qsizetype remaining = it.value().size();
-        for (qsizetype start = 0;; ++start) {
-            if (const auto candidates = wanted.constFind(hash); candidates != wanted.constEnd()) {
-                const QStringView window = QStringView(document).sliced(start, length);
-                for (const QString& text : *candidates) {
-                    if (window == text && !first.contains(text)) {
-                        first.insert(text, start);
-                        --remaining;
-                    }
-                }
-            }
-            if (remaining == 0 || start + length >= document.size())
-                break;
-            hash = (hash - document[start].unicode() * power) * base +
-                   document[start + length].unicode();
-        }
-    }
-    return first;
-}
-
 // The line breaks that wraps put into a text, counted at the positions of the text as it was
 // before: a break at `gap` lies before the character that was at `gap`.
 class InsertedBreaks {
@@ -153,12 +98,12 @@ bool holdsLineBreak(const QString& text) {
 // positions stay put, instead of searching the changed text from its start after every wrap.
 // The matches are wrapped in their order, as each wrap may style what an earlier one did.
 void wrapEachMatch(RichDocument& body, const QStringList& matches, const StyleRecord& style) {
-    const QString document = RichDocument::foldedForSearch(body.RawText());
+    const QString document = body.FoldedText(); // as it was before the wraps
     // Where the search for each text goes on: an occurrence, once split, stays split.
     QHash<QString, qsizetype> next = firstOccurrences(document, matches);
     InsertedBreaks breaks(document.size());
     for (const QString& match : matches) {
-        const auto found = next.find(foldedForSearch(match));
+        const auto found = next.find(searchKey(match));
         if (found == next.end())
             continue;
         const QString& needle = found.key();
@@ -292,10 +237,9 @@ void DoRegEx_Texte(RichDocument& body, const RegexPattern& pattern, const StyleR
         return;
     }
     // Styling leaves the text as it is: every first occurrence is found in one pass.
-    const QHash<QString, qsizetype> first =
-        firstOccurrences(RichDocument::foldedForSearch(body.RawText()), matches);
+    const QHash<QString, qsizetype> first = firstOccurrences(body.FoldedText(), matches);
     for (const QString& match : matches) {
-        const qsizetype position = first.value(foldedForSearch(match), -1);
+        const qsizetype position = first.value(searchKey(match), -1);
         if (position < 0)
             continue;
         body.SetSelStart(static_cast<int>(position));

@@ -1,6 +1,7 @@
 #include "richdocument.h"
 
 #include "documentbuilder.h"
+#include "rtf/rtfcopy.h"
 #include "rtf/rtfreader.h"
 #include "rtf/rtfwriter.h"
 #include "textcodec.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTextBlock>
+#include <utility>
 
 namespace tavelorn {
 
@@ -145,7 +147,7 @@ void RichDocument::SetSelLength(int length) {
     cursor.setPosition(std::clamp(start + std::max(length, 0), start, endPosition()),
                        QTextCursor::KeepAnchor);
     setCursor(cursor);
-    Q_EMIT caretVisibilityRequested();
+    ShowCaret();
 }
 
 QString RichDocument::SelText() const {
@@ -245,11 +247,22 @@ QString RichDocument::SelectionPlainText() const {
 void RichDocument::ReplaceSelectionWithRtf(QByteArrayView rtf, bool breakAfterLast) {
     QTextDocument source;
     readRtf(rtf, source); // fails before anything here has changed
+    replaceSelection(
+        [&](DocumentBuilder& builder) { builder.insertDocument(source, breakAfterLast); });
+}
+
+void RichDocument::ReplaceSelectionWithCopy(const RichDocument& source, bool breakAfterLast) {
+    replaceSelection([&](DocumentBuilder& builder) {
+        rtf::copyAsRtfCarries(source.document_, builder, breakAfterLast);
+    });
+}
+
+void RichDocument::replaceSelection(const std::function<void(DocumentBuilder&)>& insert) {
     QTextCursor cursor = cursor_;
     cursor.beginEditBlock();
     cursor.removeSelectedText();
     DocumentBuilder builder(cursor);
-    builder.insertDocument(source, breakAfterLast);
+    insert(builder);
     cursor.endEditBlock();
     plainTextValid_ = false;
     setCursor(builder.cursor());
@@ -292,7 +305,32 @@ QTextCharFormat RichDocument::insertionFormat() const {
 
 void RichDocument::setCursor(const QTextCursor& cursor) {
     cursor_ = cursor;
-    Q_EMIT selectionChanged();
+    if (selectionHeld())
+        selectionMoved_ = true;
+    else
+        Q_EMIT selectionChanged();
+}
+
+void RichDocument::ShowCaret() {
+    if (selectionHeld())
+        caretAsked_ = true;
+    else
+        Q_EMIT caretVisibilityRequested();
+}
+
+void RichDocument::holdSelection() {
+    ++selectionHeld_;
+}
+
+// A view following every step of a composition would move its caret and scroll thousands of
+// times for nothing: it follows the selection where the changes leave it.
+void RichDocument::releaseSelection() {
+    if (--selectionHeld_ > 0)
+        return;
+    if (std::exchange(selectionMoved_, false))
+        Q_EMIT selectionChanged();
+    if (std::exchange(caretAsked_, false))
+        Q_EMIT caretVisibilityRequested();
 }
 
 void RichDocument::removeAll() {
@@ -508,6 +546,44 @@ QString RichDocument::SelectionAttributes::Name() const {
     return document_.selectionAttributes().name;
 }
 
+namespace {
+
+void setColor(QTextCharFormat& format, const QColor& color) {
+    if (color.isValid())
+        format.setForeground(color);
+    else
+        format.clearForeground();
+}
+
+void setBackColor(QTextCharFormat& format, const QColor& color) {
+    if (color.isValid())
+        format.setBackground(color);
+    else
+        format.clearBackground();
+}
+
+void setStyle(QTextCharFormat& format, FontStyle member, bool on) {
+    switch (member) {
+    case FontStyle::Bold:
+        format.setFontWeight(on ? QFont::Bold : QFont::Normal);
+        break;
+    case FontStyle::Italic:
+        format.setFontItalic(on);
+        break;
+    case FontStyle::Underline:
+        format.setFontUnderline(on);
+        break;
+    case FontStyle::StrikeOut:
+        format.setFontStrikeOut(on);
+        break;
+    }
+}
+
+constexpr FontStyle styleMembers[] = {FontStyle::Bold, FontStyle::Italic, FontStyle::Underline,
+                                      FontStyle::StrikeOut};
+
+} // namespace
+
 void RichDocument::SelectionAttributes::SetName(const QString& name) {
     document_.changeSelectionFormat([&](QTextCharFormat& f) { f.setFontFamilies({name}); });
 }
@@ -525,12 +601,7 @@ QColor RichDocument::SelectionAttributes::Color() const {
 }
 
 void RichDocument::SelectionAttributes::SetColor(const QColor& color) {
-    document_.changeSelectionFormat([&](QTextCharFormat& f) {
-        if (color.isValid())
-            f.setForeground(color);
-        else
-            f.clearForeground();
-    });
+    document_.changeSelectionFormat([&](QTextCharFormat& f) { setColor(f, color); });
 }
 
 QColor RichDocument::SelectionAttributes::BackColor() const {
@@ -538,12 +609,7 @@ QColor RichDocument::SelectionAttributes::BackColor() const {
 }
 
 void RichDocument::SelectionAttributes::SetBackColor(const QColor& color) {
-    document_.changeSelectionFormat([&](QTextCharFormat& f) {
-        if (color.isValid())
-            f.setBackground(color);
-        else
-            f.clearBackground();
-    });
+    document_.changeSelectionFormat([&](QTextCharFormat& f) { setBackColor(f, color); });
 }
 
 FontStyles RichDocument::SelectionAttributes::Style() const {
@@ -551,28 +617,12 @@ FontStyles RichDocument::SelectionAttributes::Style() const {
 }
 
 void RichDocument::SelectionAttributes::SetStyle(FontStyles style) {
-    for (const FontStyle member :
-         {FontStyle::Bold, FontStyle::Italic, FontStyle::Underline, FontStyle::StrikeOut})
+    for (const FontStyle member : styleMembers)
         SetStyle(member, style.testFlag(member));
 }
 
 void RichDocument::SelectionAttributes::SetStyle(FontStyle member, bool on) {
-    document_.changeSelectionFormat([&](QTextCharFormat& f) {
-        switch (member) {
-        case FontStyle::Bold:
-            f.setFontWeight(on ? QFont::Bold : QFont::Normal);
-            break;
-        case FontStyle::Italic:
-            f.setFontItalic(on);
-            break;
-        case FontStyle::Underline:
-            f.setFontUnderline(on);
-            break;
-        case FontStyle::StrikeOut:
-            f.setFontStrikeOut(on);
-            break;
-        }
-    });
+    document_.changeSelectionFormat([&](QTextCharFormat& f) { setStyle(f, member, on); });
 }
 
 CharAttributes RichDocument::SelectionAttributes::All() const {
@@ -582,6 +632,18 @@ CharAttributes RichDocument::SelectionAttributes::All() const {
 void RichDocument::SelectionAttributes::SetAll(const CharAttributes& attributes) {
     const QTextCharFormat format = toCharFormat(attributes);
     document_.changeSelectionFormat([&](QTextCharFormat& f) { f = format; });
+}
+
+void RichDocument::SelectionAttributes::SetAllButName(const CharAttributes& attributes) {
+    // One pass over the selection rather than one per attribute: a style rule sets them all
+    // on each of thousands of matches.
+    document_.changeSelectionFormat([&](QTextCharFormat& f) {
+        for (const FontStyle member : styleMembers)
+            setStyle(f, member, attributes.style.testFlag(member));
+        setColor(f, attributes.color);
+        f.setFontPointSize(attributes.size);
+        setBackColor(f, attributes.backColor);
+    });
 }
 
 // Paragraph attributes

@@ -14,6 +14,8 @@ class QIODevice;
 
 namespace tavelorn {
 
+class DocumentBuilder;
+
 enum class FindOption : unsigned { WholeWord = 1, MatchCase = 2 };
 Q_DECLARE_FLAGS(FindOptions, FindOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(FindOptions)
@@ -52,6 +54,9 @@ public:
     /// The text with one paragraph separator (U+2029) per line break, so that an index is a
     /// position; kept until the next change.
     const QString& RawText() const { return plainText(); }
+    /// `RawText` as searches without case see it (see `foldedForSearch`); kept until the next
+    /// change.
+    const QString& FoldedText() const { return foldedText(); }
     /// Replaces the content by plain text with the default attributes; CR LF starts a line
     /// (so does a lone CR or LF).
     void SetText(const QString& text);
@@ -76,6 +81,10 @@ public:
     /// The selection as an editor holds it (anchor and caret).
     const QTextCursor& cursor() const { return cursor_; }
     void setCursor(const QTextCursor& cursor);
+    /// Asks the views to scroll the caret into sight.
+    void ShowCaret();
+    /// Whether the views hear of the selection only when the program's changes end.
+    bool selectionHeld() const { return selectionHeld_ > 0; }
 
     /// The caret's column (x) and line (y).
     QPoint CaretPos() const;
@@ -99,6 +108,9 @@ public:
     /// `breakAfterLast`, the last line is followed by a line break too. Throws UnreadableRtf,
     /// leaving the document as it was.
     void ReplaceSelectionWithRtf(QByteArrayView rtf, bool breakAfterLast);
+    /// Replaces the selection by the lines of `source` exactly as `ReplaceSelectionWithRtf`
+    /// with `source.Rtf()` would, without writing and reading the RTF.
+    void ReplaceSelectionWithCopy(const RichDocument& source, bool breakAfterLast);
 
     /// Groups changes so that views redraw once, when the outermost group ends, and one undo
     /// takes them all back.
@@ -108,7 +120,8 @@ public:
     class UpdateGroup;
     /// Changes the program makes on its own, for as long as it lives: they are no step the
     /// user undoes, and the steps before them are forgotten, as they could not be undone
-    /// across these.
+    /// across these. The views hear of the selection once, when they end, rather than at
+    /// each of their steps.
     class ProgramChanges;
 
 Q_SIGNALS:
@@ -133,8 +146,11 @@ private:
     int endPosition() const { return document_.characterCount() - 1; }
     void removeAll();
     void insertPlainText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format);
+    void replaceSelection(const std::function<void(DocumentBuilder&)>& insert);
     void changeSelectionFormat(const std::function<void(QTextCharFormat&)>& change);
     void changeParagraphs(const std::function<void(ParagraphAttributes&)>& change);
+    void holdSelection();
+    void releaseSelection();
     CharAttributes selectionAttributes() const;
     ParagraphAttributes paragraphAttributes() const;
 
@@ -145,6 +161,9 @@ private:
     mutable bool plainTextValid_ = false;
     mutable QString foldedText_; ///< `plainText_` case-folded, for searches without case
     mutable bool foldedTextValid_ = false;
+    int selectionHeld_ = 0;       ///< how many program changes are under way
+    bool selectionMoved_ = false; ///< since they began
+    bool caretAsked_ = false;     ///< to be shown, since they began
 };
 
 class RichDocument::UpdateGroup {
@@ -164,16 +183,20 @@ private:
 class RichDocument::ProgramChanges {
 public:
     explicit ProgramChanges(RichDocument& document)
-        : document_(document.document_)
-        , undoWasOn_(document_.isUndoRedoEnabled()) {
-        document_.setUndoRedoEnabled(false); // also empties the history
+        : document_(document)
+        , undoWasOn_(document.document_.isUndoRedoEnabled()) {
+        document_.document_.setUndoRedoEnabled(false); // also empties the history
+        document_.holdSelection();
     }
-    ~ProgramChanges() { document_.setUndoRedoEnabled(undoWasOn_); }
+    ~ProgramChanges() {
+        document_.document_.setUndoRedoEnabled(undoWasOn_);
+        document_.releaseSelection();
+    }
     ProgramChanges(const ProgramChanges&) = delete;
     ProgramChanges& operator=(const ProgramChanges&) = delete;
 
 private:
-    QTextDocument& document_;
+    RichDocument& document_;
     bool undoWasOn_;
 };
 
@@ -230,6 +253,8 @@ public:
     void SetStyle(FontStyle member, bool on);
     CharAttributes All() const;
     void SetAll(const CharAttributes& attributes);
+    /// Sets the styles, colour, size and background at once; the font name is left alone.
+    void SetAllButName(const CharAttributes& attributes);
 
 private:
     RichDocument& document_;

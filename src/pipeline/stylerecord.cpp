@@ -5,18 +5,19 @@
 namespace tavelorn {
 
 void Appliquer_Style(RichDocument& document, const StyleRecord& style) {
-    auto selection = document.SelAttributes();
-    selection.SetStyle(FontStyle::Bold, style.font.bold);
-    selection.SetStyle(FontStyle::Italic, style.font.italic);
-    selection.SetStyle(FontStyle::Underline, style.font.underline);
-    selection.SetStyle(FontStyle::StrikeOut, style.font.strikeOut);
+    CharAttributes look;
+    look.style.setFlag(FontStyle::Bold, style.font.bold);
+    look.style.setFlag(FontStyle::Italic, style.font.italic);
+    look.style.setFlag(FontStyle::Underline, style.font.underline);
+    look.style.setFlag(FontStyle::StrikeOut, style.font.strikeOut);
     const bool automaticText =
         style.font.color == colors::windowText || style.font.color == colors::defaultColor;
-    selection.SetColor(automaticText ? QColor() : resolveColor(style.font.color));
-    selection.SetSize(style.font.size);
+    look.color = automaticText ? QColor() : resolveColor(style.font.color);
+    look.size = style.font.size;
     const bool noBackground =
         style.background == colors::window || style.background == colors::defaultColor;
-    selection.SetBackColor(noBackground ? QColor() : resolveColor(style.background));
+    look.backColor = noBackground ? QColor() : resolveColor(style.background);
+    document.SelAttributes().SetAllButName(look);
 }
 
 } // namespace tavelorn

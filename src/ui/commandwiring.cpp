@@ -5,6 +5,7 @@
 #include "app/configuration.h"
 #include "app/workspace.h"
 #include "commandrunner.h"
+#include "compositionnotice.h"
 #include "listordering.h"
 #include "pagecontrol.h"
 #include "textcontrolcommands.h"
@@ -18,9 +19,10 @@
 namespace tavelorn {
 
 void wireComposition(const CommandActions& actions, Composer& composer, PageControl& pages,
-                     const QWidget* previewPage, QWidget* editPage, WorkspaceDisplay& display,
-                     const CommandRunner& runner) {
-    const auto compose = [&composer, &display] {
+                     const QWidget* previewPage, QWidget* editPage, QStatusBar& statusBar,
+                     WorkspaceDisplay& display, const CommandRunner& runner) {
+    const auto compose = [&composer, &statusBar, &display] {
+        const CompositionNotice notice(statusBar);
         composer.DoCompose();
         display.showTitle();
     };

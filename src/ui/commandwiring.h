@@ -1,5 +1,6 @@
 #pragma once
 
+class QStatusBar;
 class QWidget;
 
 namespace tavelorn {
@@ -18,8 +19,8 @@ class WorkspaceDisplay;
 /// "Mise en forme" and the pages: composing shows the new title; choosing the preview by hand
 /// composes too, "Edition" only shows its page.
 void wireComposition(const CommandActions& actions, Composer& composer, PageControl& pages,
-                     const QWidget* previewPage, QWidget* editPage, WorkspaceDisplay& display,
-                     const CommandRunner& runner);
+                     const QWidget* previewPage, QWidget* editPage, QStatusBar& statusBar,
+                     WorkspaceDisplay& display, const CommandRunner& runner);
 
 /// Restoring and saving the configuration.
 void wireConfiguration(const CommandActions& actions, Configuration& configuration,

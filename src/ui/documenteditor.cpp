@@ -14,8 +14,10 @@ DocumentEditor::DocumentEditor(RichDocument& document, QWidget* parent)
     , document_(document) {
     setDocument(&document.document());
     setTextCursor(document.cursor());
+    // While the program changes the document, the editor's caret waits for the selection
+    // the changes leave: the edits that move it are no choice of the user's.
     const auto takeEditorSelection = [this] {
-        if (!followingDocument_)
+        if (!followingDocument_ && !document_.selectionHeld())
             document_.setCursor(textCursor());
     };
     connect(this, &QTextEdit::cursorPositionChanged, this, takeEditorSelection);

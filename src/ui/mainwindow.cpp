@@ -135,8 +135,8 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::wireCommands() {
-    wireComposition(actions_, *composer_, *PageControl1_, previewPage_, editPage_, *display_,
-                    runner_);
+    wireComposition(actions_, *composer_, *PageControl1_, previewPage_, editPage_, *statusBar(),
+                    *display_, runner_);
     wirePrinting(actions_, *printing_, *designatedPrinters_, workspace_, *previewPage_, *display_,
                  runner_);
     wireCapture(actions_, *capture_, *display_, runner_);

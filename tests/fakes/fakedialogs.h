@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 namespace tavelorn {
 
@@ -25,6 +26,8 @@ public:
 
     void message(MessageKind kind, const QString& caption, const QString& text) override {
         messages.push_back({kind, caption, text});
+        if (onMessage)
+            onMessage();
     }
     Answer confirm(Question question, const QString& caption, const QString& text) override {
         messages.push_back({MessageKind::Plain, caption, text});
@@ -49,6 +52,9 @@ public:
         saveBoxes.push_back({caption, folder, proposedName});
         return next<std::optional<QString>>(fileNames, std::nullopt);
     }
+
+    /// Runs as a message shows, to see what the program shows meanwhile.
+    std::function<void()> onMessage;
 
     std::deque<Answer> answers;
     std::deque<std::optional<QString>> inputs;

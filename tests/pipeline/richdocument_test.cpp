@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace tavelorn {
 namespace {
@@ -200,6 +201,45 @@ TEST(RichDocumentSelection, PositionsAreClampedToTheDocument) {
     document.SetSelLength(50);
     EXPECT_EQ(document.SelLength(), 2);
     EXPECT_EQ(document.SelText(), QStringLiteral("bc"));
+}
+
+// The views hear of the selection and of the caret once, where the program's changes leave
+// them, however many steps these take; outside them, at every step.
+TEST(RichDocumentSelection, ProgramChangesTellTheViewsOnceAtTheirEnd) {
+    struct Case {
+        const char* what;
+        bool programChanges;
+        int selectionSignals;
+        int caretRequests;
+    };
+    const Case cases[] = {
+        {"the user's own steps are told one by one", false, 3, 2},
+        {"the program's steps are told once at their end", true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RichDocument document;
+        document.SetText(QStringLiteral("abc\r\ndef"));
+        int selectionSignals = 0;
+        int caretRequests = 0;
+        QObject::connect(&document, &RichDocument::selectionChanged, [&] { ++selectionSignals; });
+        QObject::connect(&document, &RichDocument::caretVisibilityRequested,
+                         [&] { ++caretRequests; });
+        {
+            std::optional<RichDocument::ProgramChanges> changes;
+            if (c.programChanges)
+                changes.emplace(document);
+            document.SetSelStart(1);
+            document.SetSelLength(2);
+            document.SetSelText(QStringLiteral("x"));
+            document.ShowCaret();
+            EXPECT_EQ(document.selectionHeld(), c.programChanges);
+        }
+        EXPECT_EQ(selectionSignals, c.selectionSignals);
+        EXPECT_EQ(caretRequests, c.caretRequests);
+        EXPECT_EQ(document.SelStart(), 2);
+        EXPECT_FALSE(document.selectionHeld());
+    }
 }
 
 TEST(RichDocumentSelection, SelTextShowsABreakAsOneCr) {

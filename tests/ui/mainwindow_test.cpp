@@ -319,6 +319,26 @@ TEST_F(MainWindowTest, AnErrorEndsTheCommandInAMessageAndTheProgramGoesOn) {
     EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
+TEST_F(MainWindowTest, WhileComposingTheStatusBarSaysSoUnderTheBusyCursor) {
+    start();
+    // Without its pattern, the rule for pathological values says so in the middle of the
+    // composition: the window is seen as it is then.
+    workspace->patterns[QStringLiteral("Edit_REGEX_PATHO")].text.clear();
+    QString statusMeanwhile;
+    bool busyMeanwhile = false;
+    dialogs.onMessage = [&] {
+        statusMeanwhile = window->statusBar()->currentMessage();
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        busyMeanwhile = cursor && cursor->shape() == Qt::WaitCursor;
+    };
+    press(&body(), Qt::Key_F5);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(statusMeanwhile, QStringLiteral("Composition…"));
+    EXPECT_TRUE(busyMeanwhile);
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(MainWindowTest, OutputButtonsFollowTheBodyWhileTheirCommandsStayAvailable) {
     start();
     PreviewPage& page = window->previewPage();

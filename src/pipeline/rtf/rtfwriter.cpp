@@ -3,6 +3,7 @@
 #include "../textattributes.h"
 #include "../textcodec.h"
 #include "codepages.h"
+#include "listruns.h"
 
 #include <QHash>
 #include <QTextBlock>
@@ -59,15 +60,6 @@ void appendEscaped(QByteArray& out, QStringView text, Escaping escaping) {
     }
 }
 
-// One list of the list table: items that count on from one another, or bullets side by side.
-struct ListRun {
-    Numbering numbering = Numbering::None;
-    NumberingStyle style = NumberingStyle::Plain;
-    int start = 1; ///< the number of its first item
-    int lastBlock = -1;
-    int lastNumber = 0;
-};
-
 class Writer {
 public:
     Writer(const QTextDocument& document, int from, int to)
@@ -87,15 +79,17 @@ private:
     void writeParagraph(QByteArray& out, const QTextBlock& block);
     void writeListMarker(QByteArray& out, const QTextBlock& block,
                          const ParagraphAttributes& paragraph);
-    void writeRun(QByteArray& out, const QTextCharFormat& format, QStringView text);
+    void writeRun(QByteArray& out, const CharAttributes& attributes, QStringView text);
+    const CharAttributes& attributesOf(const QTextFragment& fragment);
 
     const QTextDocument& document_;
     const int from_;
     const int to_;
     QStringList fonts_;
     QList<QColor> colors_;
-    QList<ListRun> lists_;
-    QHash<int, int> listOfBlock_; ///< block number → its list's `\ls` number
+    ListRuns lists_;
+    QHash<int, int> listOfBlock_;           ///< block number → its list's `\ls` number
+    QHash<int, CharAttributes> attributes_; ///< by format index: a document has few formats
 };
 
 QByteArray Writer::run() {
@@ -122,7 +116,7 @@ void Writer::collectTables() {
     const QTextBlock last = document_.findBlock(to_);
     for (QTextBlock block = document_.findBlock(from_); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const CharAttributes attributes = charAttributes(it.fragment().charFormat(), document_);
+            const CharAttributes& attributes = attributesOf(it.fragment());
             fontIndex(attributes.name);
             colorIndex(attributes.color);
             colorIndex(attributes.backColor);
@@ -133,24 +127,12 @@ void Writer::collectTables() {
     }
 }
 
-// A list goes on while its items follow one another and count on; anything else starts
-// another, so that every reader numbers the items as they are numbered here.
 void Writer::collectList(const QTextBlock& block, const ParagraphAttributes& paragraph) {
     if (paragraph.numbering == Numbering::None)
         return;
     if (paragraph.numbering == Numbering::Bullet)
         fontIndex(QString(symbolFontName));
-    const int number = paragraph.numbering == Numbering::Arabic ? listItemNumber(block) : 0;
-    const bool continues =
-        !lists_.isEmpty() && lists_.back().lastBlock == block.blockNumber() - 1 &&
-        lists_.back().numbering == paragraph.numbering &&
-        lists_.back().style == paragraph.numberingStyle &&
-        (paragraph.numbering == Numbering::Bullet || number == lists_.back().lastNumber + 1);
-    if (!continues)
-        lists_.append({paragraph.numbering, paragraph.numberingStyle, number});
-    lists_.back().lastBlock = block.blockNumber();
-    lists_.back().lastNumber = number;
-    listOfBlock_.insert(block.blockNumber(), static_cast<int>(lists_.size()));
+    listOfBlock_.insert(block.blockNumber(), lists_.add(block, paragraph));
 }
 
 int Writer::fontIndex(const QString& name) {
@@ -193,11 +175,12 @@ void Writer::writeHeader(QByteArray& out) const {
 
 // One simple list for each run of items, each with its own override: list N is `\lsN`.
 void Writer::writeListTable(QByteArray& out) const {
-    if (lists_.isEmpty())
+    const QList<ListRuns::Run>& lists = lists_.runs();
+    if (lists.isEmpty())
         return;
     out.append("{\\*\\listtable");
-    for (int i = 1; i <= lists_.size(); ++i) {
-        const ListRun& list = lists_[i - 1];
+    for (int i = 1; i <= lists.size(); ++i) {
+        const ListRuns::Run& list = lists[i - 1];
         appendNumber(out, "{\\list\\listtemplateid", i);
         out.append("\\listsimple1{\\listlevel");
         if (list.numbering == Numbering::Bullet) {
@@ -214,7 +197,7 @@ void Writer::writeListTable(QByteArray& out) const {
         out.append('}');
     }
     out.append("}\r\n{\\*\\listoverridetable");
-    for (int i = 1; i <= lists_.size(); ++i) {
+    for (int i = 1; i <= lists.size(); ++i) {
         appendNumber(out, "{\\listoverride\\listid", i);
         appendNumber(out, "\\listoverridecount0\\ls", i);
         out.append('}');
@@ -253,7 +236,7 @@ void Writer::writeParagraph(QByteArray& out, const QTextBlock& block) {
         if (fragmentStart >= fragmentEnd)
             continue;
         const QString text = fragment.text();
-        writeRun(out, fragment.charFormat(),
+        writeRun(out, attributesOf(fragment),
                  QStringView(text).sliced(fragmentStart - fragment.position(),
                                           fragmentEnd - fragmentStart));
     }
@@ -285,8 +268,16 @@ void Writer::writeListMarker(QByteArray& out, const QTextBlock& block,
     out.append("\\tab}");
 }
 
-void Writer::writeRun(QByteArray& out, const QTextCharFormat& format, QStringView text) {
-    const CharAttributes attributes = charAttributes(format, document_);
+// Resolving a format against the document's font takes a font each time.
+const CharAttributes& Writer::attributesOf(const QTextFragment& fragment) {
+    auto found = attributes_.find(fragment.charFormatIndex());
+    if (found == attributes_.end())
+        found = attributes_.insert(fragment.charFormatIndex(),
+                                   charAttributes(fragment.charFormat(), document_));
+    return *found;
+}
+
+void Writer::writeRun(QByteArray& out, const CharAttributes& attributes, QStringView text) {
     appendNumber(out, "{\\f", fontIndex(attributes.name));
     appendNumber(out, "\\fs", std::lround(attributes.size * 2));
     if (const int color = colorIndex(attributes.color))
