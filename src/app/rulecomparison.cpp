@@ -5,6 +5,7 @@
 #include "pipeline/linediff.h"
 #include "pipeline/usererror.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -84,7 +85,7 @@ std::optional<QString> RuleComparison::unreadableFolder(const QString& folder) {
         return QStringLiteral("il n'existe pas");
     if (!info.isDir())
         return QStringLiteral("ce n'est pas un dossier");
-    if (!info.isReadable() || !info.isExecutable())
+    if (!QDir(folder).isReadable())
         return QStringLiteral("accès refusé");
     return std::nullopt;
 }
