@@ -72,6 +72,7 @@ RuleComparison::Status RuleComparison::compare(const QStringList& files, const C
         else if (restyled)
             out << QStringLiteral("%1 : mise en forme différente\n").arg(file);
         changed += !diff.isEmpty() || restyled;
+        out.flush(); // a long run shows each result as it is compared
     }
     out << summary(changed, compared) << Qt::endl;
     if (trouble)
