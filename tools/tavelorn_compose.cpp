@@ -1,11 +1,10 @@
 // tavelorn-compose: composes a document without a window, exactly as the program does, from
 // a body (a file, or standard input) and the records program's fields argument. Its help below
 // says the rest; the manual page tavelorn-compose(1) says the same at more length.
-#include "app/composer.h"
-#include "app/configuration.h"
 #include "app/headlessapplication.h"
-#include "app/headlessports.h"
+#include "app/headlesscomposition.h"
 #include "app/helpandversion.h"
+#include "app/rulecomparison.h"
 #include "app/workspace.h"
 #include "output/pdfdocument.h"
 #include "pipeline/filewriting.h"
@@ -28,7 +27,9 @@ const QString toolName = QStringLiteral("tavelorn-compose");
 constexpr int failure = 1;
 constexpr int wrongArguments = 2;
 
-const QString synopsis = QStringLiteral("Usage : tavelorn-compose [OPTION]... [CONTENU]\n");
+const QString synopsis =
+    QStringLiteral("Usage : tavelorn-compose [OPTION]... [CONTENU]\n"
+                   "   ou : tavelorn-compose --compare-rules ANCIEN NOUVEAU RÉSULTAT...\n");
 
 const QString helpText =
     synopsis +
@@ -37,12 +38,17 @@ const QString helpText =
         "ou RTF, sous l'en-tête rempli des renseignements du patient et du médecin,\n"
         "selon la configuration du programme, qui n'est jamais écrite.\n"
         "Sans CONTENU, ou quand CONTENU est -, lit l'entrée standard.\n"
+        "Avec --compare-rules, met en forme chaque RÉSULTAT avec la configuration du\n"
+        "dossier ANCIEN puis avec celle du dossier NOUVEAU, et montre les documents\n"
+        "qui changent : le texte en diff unifié, ou « mise en forme différente ».\n"
         "\n"
         "  --fields CHAMPS  les renseignements du patient et du médecin, comme le\n"
         "                     dossier patient les passe : \"NOM=valeur;PRENOM=valeur;…\"\n"
         "  --dir DOSSIER    lit la configuration dans DOSSIER plutôt que dans le dossier\n"
         "                     de données du programme\n"
         "  --body-only      laisse l'en-tête de côté, comme la commande « Copier »\n"
+        "  --compare-rules  compare deux configurations sur des résultats passés ;\n"
+        "                     --fields et --body-only valent pour les deux\n"
         "  --to FORMAT      écrit le document en rtf (par défaut), txt, html ou pdf\n"
         "  -o FICHIER       écrit le document dans FICHIER plutôt que sur la sortie\n"
         "                     standard (-)\n"
@@ -52,25 +58,17 @@ const QString helpText =
         "Exemples :\n"
         "  tavelorn-compose resultat.txt --fields \"NOM=DUPONT;PRENOM=Jeanne\" -o doc.rtf\n"
         "  tavelorn-compose --body-only --to txt < resultat.txt\n"
+        "  tavelorn-compose --compare-rules regles/ essai/ archives/*.txt\n"
         "\n"
         "Code de sortie :\n"
         "  0  le document est écrit\n"
+        "     (--compare-rules : aucun document ne change)\n"
         "  1  le contenu, la configuration ou la sortie pose problème : un message dit\n"
         "     lequel, et rien n'est écrit\n"
-        "  2  les arguments sont incorrects\n");
-
-QByteArray readBody(const QString& path) {
-    QFile file(path);
-    const bool fromInput = path.isEmpty() || path == QLatin1String("-");
-    const bool opened =
-        fromInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
-    const QByteArray data = opened ? file.readAll() : QByteArray();
-    if (!opened || file.error() != QFileDevice::NoError)
-        throw UserError(QStringLiteral("Impossible de lire le contenu « %1 » : %2")
-                            .arg(fromInput ? QStringLiteral("entrée standard") : path,
-                                 readFailureReason(file)));
-    return data;
-}
+        "     (--compare-rules : au moins un document change)\n"
+        "  2  les arguments sont incorrects\n"
+        "     (--compare-rules : aussi un dossier ou un résultat illisible, ou une mise\n"
+        "     en forme impossible ; un message dit lequel, les autres sont comparés)\n");
 
 QByteArray render(const Workspace& workspace, const QString& format) {
     const RichDocument& document = workspace.RTF;
@@ -94,6 +92,69 @@ void writeOutput(const QByteArray& bytes, const QString& path) {
     writeFileOrThrow(path, bytes, NewFileAccess::Everyone, fileCreationError);
 }
 
+struct Options {
+    QCommandLineOption fields{QStringLiteral("fields"), {}, QStringLiteral("CHAMPS")};
+    QCommandLineOption dir{QStringLiteral("dir"), {}, QStringLiteral("DOSSIER")};
+    QCommandLineOption bodyOnly{QStringLiteral("body-only")};
+    QCommandLineOption to{
+        QStringLiteral("to"), {}, QStringLiteral("FORMAT"), QStringLiteral("rtf")};
+    QCommandLineOption output{QStringLiteral("o"), {}, QStringLiteral("FICHIER")};
+    QCommandLineOption compareRules{QStringLiteral("compare-rules")};
+};
+
+/// Why the parsed arguments are wrong; empty when they are right.
+QString wrongIn(const QCommandLineParser& parser, const Options& options) {
+    const QStringList formats{QStringLiteral("rtf"), QStringLiteral("txt"), QStringLiteral("html"),
+                              QStringLiteral("pdf")};
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(options.compareRules)) {
+        // The documents stay in memory: there is no output to choose, and the folders are given.
+        const std::pair<const QCommandLineOption*, const char*> unfit[] = {
+            {&options.dir, "--dir"}, {&options.to, "--to"}, {&options.output, "-o"}};
+        for (const auto& [option, name] : unfit) {
+            if (parser.isSet(*option))
+                return QStringLiteral("--compare-rules ne va pas avec %1")
+                    .arg(QString::fromLatin1(name));
+        }
+        if (positional.size() < 3)
+            return QStringLiteral("--compare-rules attend deux DOSSIERS et au moins un "
+                                  "RÉSULTAT");
+        return {};
+    }
+    if (!formats.contains(parser.value(options.to)))
+        return QStringLiteral("format inconnu « %1 » (rtf, txt, html ou pdf)")
+            .arg(parser.value(options.to));
+    if (positional.size() > 1)
+        return QStringLiteral("un seul CONTENU à la fois, pas aussi « %1 »").arg(positional.at(1));
+    return {};
+}
+
+int compose(const QCommandLineParser& parser, const Options& options, QTextStream& err) {
+    Workspace workspace;
+    const SystemClock clock;
+    try {
+        HeadlessComposition composition{std::nullopt, parser.value(options.fields),
+                                        parser.isSet(options.bodyOnly)};
+        if (parser.isSet(options.dir))
+            composition.configurationFolder = parser.value(options.dir);
+        composition.compose(workspace, readResult(parser.positionalArguments().value(0)), clock);
+        writeOutput(render(workspace, parser.value(options.to)), parser.value(options.output));
+    } catch (const std::exception& error) {
+        err << messageOf(error) << Qt::endl;
+        return failure;
+    }
+    return 0;
+}
+
+int compareRules(const QCommandLineParser& parser, const Options& options, QTextStream& err) {
+    const QStringList positional = parser.positionalArguments();
+    const RuleComparison comparison(
+        positional.at(0), positional.at(1),
+        {std::nullopt, parser.value(options.fields), parser.isSet(options.bodyOnly)});
+    QTextStream out(stdout);
+    return comparison.compare(positional.mid(2), SystemClock(), out, err);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -106,55 +167,15 @@ int main(int argc, char* argv[]) {
     }
     const QtTranslations qtTranslations; // the parser's own errors, in the user's language
     QCommandLineParser parser;
-    const QCommandLineOption fields(QStringLiteral("fields"), {}, QStringLiteral("CHAMPS"));
-    const QCommandLineOption dir(QStringLiteral("dir"), {}, QStringLiteral("DOSSIER"));
-    const QCommandLineOption bodyOnly(QStringLiteral("body-only"));
-    const QCommandLineOption to(QStringLiteral("to"), {}, QStringLiteral("FORMAT"),
-                                QStringLiteral("rtf"));
-    const QCommandLineOption output(QStringLiteral("o"), {}, QStringLiteral("FICHIER"));
-    parser.addOptions({fields, dir, bodyOnly, to, output});
-    const QStringList formats{QStringLiteral("rtf"), QStringLiteral("txt"), QStringLiteral("html"),
-                              QStringLiteral("pdf")};
-    QString wrong;
-    if (!parser.parse(app.arguments()))
-        wrong = parser.errorText();
-    else if (!formats.contains(parser.value(to)))
-        wrong =
-            QStringLiteral("format inconnu « %1 » (rtf, txt, html ou pdf)").arg(parser.value(to));
-    else if (parser.positionalArguments().size() > 1)
-        wrong = QStringLiteral("un seul CONTENU à la fois, pas aussi « %1 »")
-                    .arg(parser.positionalArguments().at(1));
+    const Options options;
+    parser.addOptions({options.fields, options.dir, options.bodyOnly, options.to, options.output,
+                       options.compareRules});
+    const QString wrong =
+        parser.parse(app.arguments()) ? wrongIn(parser, options) : parser.errorText();
     if (!wrong.isEmpty()) {
         err << usageError(toolName, synopsis, wrong);
         return wrongArguments;
     }
-
-    Workspace workspace;
-    ConsoleDialogs dialogs;
-    HeadlessView view;
-    NoClipboard clipboard;
-    const SystemClock clock;
-    try {
-        // The program's own files, so that the composer sees what the window sees.
-        const QString program = QStringLiteral("tavelorn");
-        const FileLocations locations =
-            parser.isSet(dir) ? FileLocations::forProgramFile(program, parser.value(dir), true, {})
-                              : FileLocations::ofProgramBeside(program);
-        Configuration(workspace, locations, dialogs, clock).loadSettings();
-        workspace.RTF_BODY.Lines().LoadFromData(readBody(parser.positionalArguments().value(0)));
-        Composer composer(workspace, clipboard, view, dialogs, clock);
-        if (parser.isSet(bodyOnly)) {
-            workspace.fields.assign(FieldList::splitArgument(parser.value(fields)));
-            composer.composeBodyOnly();
-        } else {
-            composer.start(parser.value(fields));
-            if (parser.value(fields).isEmpty())
-                composer.DoCompose(); // the program composes on request; here it is the request
-        }
-        writeOutput(render(workspace, parser.value(to)), parser.value(output));
-    } catch (const std::exception& error) {
-        err << messageOf(error) << Qt::endl;
-        return failure;
-    }
-    return 0;
+    return parser.isSet(options.compareRules) ? compareRules(parser, options, err)
+                                              : compose(parser, options, err);
 }

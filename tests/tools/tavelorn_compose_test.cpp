@@ -121,6 +121,61 @@ TEST_F(ComposeCommand, AnOutputFileThatCannotBeWrittenIsAnErrorNamingIt) {
     EXPECT_TRUE(QFileInfo(folder.path("taken.rtf")).isDir());
 }
 
+struct RuleTrial {
+    const char* name;
+    const char* newRule; ///< the new folder's MEMO_LIGNE_SUPPR_CONTIENT, or none
+    QStringList results;
+    int exitCode;
+    const char* summary;
+};
+
+void PrintTo(const RuleTrial& trial, std::ostream* out) {
+    *out << trial.name;
+}
+
+class CompareRulesCommand : public ComposeCommand, public testing::WithParamInterface<RuleTrial> {};
+
+TEST_P(CompareRulesCommand, ExitsAsDiffDoesAndCountsTheChangedResults) {
+    const RuleTrial& trial = GetParam();
+    QDir(folder.folder()).mkdir("old");
+    QDir(folder.folder()).mkdir("new");
+    if (trial.newRule)
+        folder.write("new/MEMO_LIGNE_SUPPR_CONTIENT.TXT", trial.newRule);
+    folder.write("a.txt", "Frottis anormal\r\nfin");
+    folder.write("b.txt", "H\xE9maties : 4,52 T/l\r\nfin");
+    const ProgramRun run =
+        runProgram(QStringLiteral(TAVELORN_COMPOSE_PATH),
+                   QStringList{"--compare-rules", "old", "new"} + trial.results, folder.folder());
+    EXPECT_EQ(run.exitCode, trial.exitCode) << run.err.toStdString();
+    EXPECT_TRUE(run.out.endsWith(QByteArray(trial.summary) + '\n')) << run.out.toStdString();
+    EXPECT_EQ(run.out.contains("a.txt : texte diff\xC3\xA9rent\n--- old\n+++ new\n"),
+              trial.newRule != nullptr)
+        << "the rule touches a.txt only: " << run.out.toStdString();
+    EXPECT_EQ(run.err.contains(QStringLiteral("Impossible de lire le contenu « absent.txt »")),
+              trial.results.contains("absent.txt"))
+        << run.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Trials, CompareRulesCommand,
+                         testing::Values(RuleTrial{"IdenticalFolders",
+                                                   nullptr,
+                                                   {"a.txt", "b.txt"},
+                                                   0,
+                                                   "0 r\xC3\xA9sultat sur 2 change"},
+                                         RuleTrial{"ARuleThatTouchesOneResult",
+                                                   "anormal\r\n",
+                                                   {"a.txt", "b.txt"},
+                                                   1,
+                                                   "1 r\xC3\xA9sultat sur 2 change"},
+                                         RuleTrial{"AnUnreadableResultBesideTheOthers",
+                                                   "anormal\r\n",
+                                                   {"absent.txt", "a.txt", "b.txt"},
+                                                   2,
+                                                   "1 r\xC3\xA9sultat sur 2 change"}),
+                         [](const testing::TestParamInfo<RuleTrial>& trial) {
+                             return trial.param.name;
+                         });
+
 TEST_F(ComposeCommand, UsageErrorsExitWithTwo) {
     EXPECT_EQ(compose({"--to", "doc"}).exitCode, 2);
     EXPECT_EQ(compose({"a.txt", "b.txt"}).exitCode, 2);
