@@ -1066,6 +1066,25 @@ TEST_F(MainWindowTest, ARuleStillBeingTypedIsSavedOnClosing) {
         QStringLiteral("ZZZ=")));
 }
 
+TEST_F(MainWindowTest, TheWindowListsThePrintersOnceShownOrBeforeAPrintAtStart) {
+    QListWidget* list = nullptr;
+    show(argument);
+    list = window->previewPage().ListBox_PRINTERS;
+    EXPECT_TRUE(workspace->RTF.Text().contains(QStringLiteral("EXEMPLE")));
+    EXPECT_EQ(list->count(), 0) << "the composed document shows first";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("PDF"));
+
+    action("chk_AutoPrint")->trigger();
+    closeWindow();
+    printers.printDialogAnswers = {QStringLiteral("PDF")};
+    show(argument);
+    list = window->previewPage().ListBox_PRINTERS;
+    EXPECT_EQ(printers.jobs.size(), 1u);
+    EXPECT_EQ(list->count(), 1) << "listed for the print the start makes";
+}
+
 TEST_F(MainWindowTest, DirectPrintingPrintsTheResultReadAtStartOnceComposed) {
     start();
     action("chk_AutoPrint")->trigger();
