@@ -15,6 +15,7 @@
 #include "ui/pagecontrol.h"
 #include "ui/previewpage.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -146,6 +147,23 @@ TEST_F(MainWindowTest, StartsOnThePreviewWithTheComposedDocument) {
     EXPECT_EQ(workspace->fields.count(), 3);
     EXPECT_EQ(workspace->title, QStringLiteral("FROTTIS"));
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MainWindowTest, AfterACompositionTheEditorsLayTheirDocumentsOutAsBefore) {
+    start();
+    const std::initializer_list<DocumentEditor*> editors = {&head(), &body(), &preview()};
+    std::vector<QSizeF> pageSizes;
+    for (DocumentEditor* editor : editors)
+        pageSizes.push_back(editor->document()->pageSize());
+    press(window.get(), Qt::Key_F5);
+    auto pageSize = pageSizes.cbegin();
+    for (DocumentEditor* editor : editors) {
+        EXPECT_EQ(editor->document()->pageSize(), *pageSize++)
+            << editor->objectName().toStdString();
+        const QTextBlock last = editor->document()->lastBlock();
+        EXPECT_FALSE(editor->document()->documentLayout()->blockBoundingRect(last).isEmpty())
+            << editor->objectName().toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, WithoutArgumentTheBodyHoldsTheClipboardAndNothingIsComposed) {
