@@ -20,19 +20,22 @@ QString sign(bool on) {
     return on ? QStringLiteral("+") : QStringLiteral("-");
 }
 
-// The busy cursor while the program works, however the work ends.
-class BusyView {
+// A state of the view, on from now until the work ends, however it ends: the busy cursor, or
+// the editors laying nothing out.
+class ViewState {
 public:
-    explicit BusyView(View& view)
-        : view_(view) {
-        view_.setBusy(true);
+    ViewState(View& view, void (View::*turn)(bool))
+        : view_(view)
+        , turn_(turn) {
+        (view_.*turn_)(true);
     }
-    ~BusyView() { view_.setBusy(false); }
-    BusyView(const BusyView&) = delete;
-    BusyView& operator=(const BusyView&) = delete;
+    ~ViewState() { (view_.*turn_)(false); }
+    ViewState(const ViewState&) = delete;
+    ViewState& operator=(const ViewState&) = delete;
 
 private:
     View& view_;
+    void (View::*turn_)(bool);
 };
 
 // The documents while a composition changes them, ended or stopped by an error. What it
@@ -43,20 +46,24 @@ private:
 class Composition {
 public:
     Composition(Workspace& workspace, View& view)
-        : busy_(view)
+        : busy_(view, &View::setBusy)
         , bodyWork_(workspace.RTF_BODY)
         , finalWork_(workspace.RTF)
         , bodyChanges_(workspace.RTF_BODY)
-        , finalChanges_(workspace.RTF) {
+        , finalChanges_(workspace.RTF)
+        , layoutHold_(view, &View::holdLayout) {
         workspace.RTF.Clear();
     }
 
 private:
-    const BusyView busy_;
+    const ViewState busy_;
     const RichDocument::ProgramChanges bodyWork_;
     const RichDocument::ProgramChanges finalWork_;
     const RichDocument::UpdateGroup bodyChanges_;
     const RichDocument::UpdateGroup finalChanges_;
+    // Ends first: the documents are laid out once, as their changes end, before the editors
+    // follow the selection they leave.
+    const ViewState layoutHold_;
 };
 
 } // namespace

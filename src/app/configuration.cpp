@@ -141,6 +141,16 @@ QString Configuration::listFile(const QString& component) const {
 }
 
 void Configuration::INI_GET(Printers& printers) {
+    try {
+        loadFiles();
+    } catch (const UserError&) {
+        listPrinters(printers);
+        throw;
+    }
+    listPrinters(printers);
+}
+
+void Configuration::loadFiles() {
     removeAbandonedWrites();
     std::optional<UserError> error;
     try {
@@ -148,7 +158,7 @@ void Configuration::INI_GET(Printers& printers) {
     } catch (const UserError& raised) {
         error = raised;
     }
-    loadPrinters(printers);
+    loadPrinterNames();
     // The printer names just read are what the files hold, as much as the rest.
     remember();
     if (error)
@@ -269,7 +279,7 @@ void Configuration::loadComponents() {
     }
 }
 
-void Configuration::loadPrinters(Printers& printers) {
+void Configuration::listPrinters(Printers& printers) {
     PrinterSettings& settings = workspace_.printers;
     settings.names = printers.names();
     if (!settings.names.isEmpty()) {
@@ -279,6 +289,10 @@ void Configuration::loadPrinters(Printers& printers) {
         dialogs_.message(MessageKind::Warning, QString(), noPrinterWarning);
         printers.setupDialog();
     }
+}
+
+void Configuration::loadPrinterNames() {
+    PrinterSettings& settings = workspace_.printers;
     settings.pdfPrinterName = store_.ReadString(printersSection, QStringLiteral("PDF"), QString());
     settings.apicryptPrinterName =
         store_.ReadString(printersSection, QStringLiteral("API"), QStringLiteral("APICRYPT"));

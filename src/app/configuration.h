@@ -33,6 +33,12 @@ public:
     /// never written back. The temporary files of writes killed before this run started
     /// are removed first.
     void INI_GET(Printers& printers);
+    /// INI_GET but for the system's printer list, which asks the print system and can wait
+    /// until the window shows (listPrinters).
+    void loadFiles();
+    /// The system's printers, the current one selected; with none, says so and offers the
+    /// printer set-up dialog.
+    void listPrinters(Printers& printers);
     /// All of it but the printers, for programs that do not print.
     void loadSettings();
     /// "Enregistrer la configuration": writes what this run changed since the last load or
@@ -63,7 +69,7 @@ private:
     void loadFonts();
     void loadHeader();
     void loadComponents();
-    void loadPrinters(Printers& printers);
+    void loadPrinterNames();
     std::optional<LineList> readList(const QString& path);
     /// Takes what the Workspace now holds as what the files hold.
     void remember();

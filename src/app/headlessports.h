@@ -36,6 +36,7 @@ public:
     bool hasFocus(const RichDocument&) const override { return true; }
     void repaint() override {}
     void setBusy(bool) override {}
+    void holdLayout(bool) override {}
     void closeWindow(std::function<void()> closed) override { closed(); }
     void quit() override {}
 

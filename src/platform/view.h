@@ -25,6 +25,10 @@ public:
     virtual void repaint() = 0;
     /// Shows the busy mouse cursor from `true` to `false`, while the program works unasked.
     virtual void setBusy(bool busy) = 0;
+    /// From `true` to `false`, the editors lay none of their documents out: a composition
+    /// changes them thousands of times, and a page change in its midst would otherwise lay an
+    /// editor's document out to its caret, to be laid out again when the changes end.
+    virtual void holdLayout(bool hold) = 0;
     /// Closes the main window as the user's close does (the configuration saved), once the
     /// event being handled is done, and hides every other window; `closed` runs then, unless
     /// the user kept the window open. The program runs on until `quit`.

@@ -84,7 +84,10 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
         std::make_unique<PrintCommands>(workspace_, ports_.printers, ports_.dialogs, ports_.clock);
     designatedPrinters_ = std::make_unique<DesignatedPrinters>(workspace_, *printing_, *composer_,
                                                                *view_, ports_.dialogs);
-    composer_->setDirectPrint([this] { printing_->DoPrint(); });
+    composer_->setDirectPrint([this] {
+        listPrinters();
+        printing_->DoPrint();
+    });
     capture_ = std::make_unique<RuleCapture>(workspace_, *composer_, ports_.dialogs, [this] {
         workspace_.option(ViewOption::StayOnTop).checked = false;
         viewOptions_->apply(ViewOption::StayOnTop);
@@ -120,7 +123,7 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         workspace_.workArea = screen->availableGeometry().size();
-    runner_.run([this] { configuration_.INI_GET(ports_.printers); });
+    runner_.run([this] { configuration_.loadFiles(); });
     display_->showWorkspace();
     display_->showStoredPages();
     lifecycle_->restoreGeometry();
@@ -203,11 +206,20 @@ void MainWindow::start() {
     if (workspace_.isChecked(ProcessingOption::AutoCopyMode))
         clipboard.whenAvailable([this] { runner_.run([this] { copy_->DoAutoCOPY(argument_); }); });
     viewOptions_->applyAll();
-    display_->showPrinters();
     clipboard.whenAvailable([this] {
         runner_.run([this] { composer_->start(argument_); });
         display_->showWorkspace();
     });
+    // Asking the print system takes a while: the composed document shows first.
+    QTimer::singleShot(0, this, &MainWindow::listPrinters);
+}
+
+void MainWindow::listPrinters() {
+    if (printersListed_)
+        return;
+    printersListed_ = true;
+    runner_.run([this] { configuration_.listPrinters(ports_.printers); });
+    display_->showPrinters();
 }
 
 void MainWindow::tick() {

@@ -78,9 +78,12 @@ private:
     void buildStatusBar();
     /// Routes every command and control to the object that does the work.
     void wireCommands();
-    /// Once first shown: view options, printers, the clipboard read and the command line, in
-    /// that order.
+    /// Once first shown: view options, the clipboard read and the command line, in that order;
+    /// then the printers.
     void start();
+    /// The system's printers in the list, once: after the window shows, or before a print
+    /// that comes first.
+    void listPrinters();
     bool handleKey(QKeyEvent& event);
     /// Files dropped anywhere on the window, editors included, are messages to take a
     /// recipient from; other drops stay the controls' own.
@@ -115,6 +118,7 @@ private:
     QString argument_;
     QTimer timer_;
     bool shown_ = false;
+    bool printersListed_ = false;
 };
 
 } // namespace tavelorn

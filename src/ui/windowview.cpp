@@ -2,9 +2,11 @@
 
 #include "documenteditor.h"
 #include "pagecontrol.h"
+#include "pipeline/richdocument.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace tavelorn {
@@ -50,6 +52,24 @@ void WindowView::setBusy(bool busy) {
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     else
         QGuiApplication::restoreOverrideCursor();
+}
+
+void WindowView::holdLayout(bool hold) {
+    // A document without a page size is laid out by nothing, not even to place a caret. An
+    // editor shown for the first time meanwhile gives its document the size it now needs.
+    const QSizeF none(0, 0);
+    for (const auto& [document, editor] : editors_) {
+        QTextDocument& shown = editor->richDocument().document();
+        if (hold) {
+            heldPageSizes_[document] = shown.pageSize();
+            shown.setPageSize(none);
+        } else if (const auto held = heldPageSizes_.find(document);
+                   held != heldPageSizes_.end() && shown.pageSize() == none) {
+            shown.setPageSize(held->second);
+        }
+    }
+    if (!hold)
+        heldPageSizes_.clear();
 }
 
 void WindowView::closeWindow(std::function<void()> closed) {

@@ -2,6 +2,7 @@
 
 #include "platform/view.h"
 
+#include <QSizeF>
 #include <map>
 
 namespace tavelorn {
@@ -20,6 +21,7 @@ public:
     bool hasFocus(const RichDocument& document) const override;
     void repaint() override;
     void setBusy(bool busy) override;
+    void holdLayout(bool hold) override;
     void closeWindow(std::function<void()> closed) override;
     void quit() override;
 
@@ -28,6 +30,8 @@ private:
 
     PageControl& pages_;
     std::map<const RichDocument*, DocumentEditor*> editors_;
+    /// The page sizes the held documents had, to lay them out in again.
+    std::map<const RichDocument*, QSizeF> heldPageSizes_;
 };
 
 } // namespace tavelorn

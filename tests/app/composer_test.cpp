@@ -133,13 +133,15 @@ TEST_F(ComposerTest, ACompositionLeavesNothingToUndoEvenWhenAnErrorEndsIt) {
     }
 }
 
-TEST_F(ComposerTest, TheCursorIsBusyWhileTheCompositionWorksAndNotAfterEvenAnError) {
+TEST_F(ComposerTest,
+       TheCursorIsBusyAndNothingLaidOutWhileTheCompositionWorksAndNotAfterEvenAnError) {
     const std::pair<const char*, QString> endings[] = {{"finished", "x"},
                                                        {"ended by an error", "("}};
     for (const auto& [ending, pattern] : endings) {
         SCOPED_TRACE(ending);
         view.pagesShown.clear();
         view.pagesShownBusy = 0;
+        view.pagesShownHeld = 0;
         workspace.patterns["Edit_REGEX_LABEL"].text = pattern;
         workspace.RTF_BODY.SetText("****FIN**** x\r\n****FINFICHIER****");
         try {
@@ -149,6 +151,9 @@ TEST_F(ComposerTest, TheCursorIsBusyWhileTheCompositionWorksAndNotAfterEvenAnErr
         EXPECT_FALSE(view.pagesShown.isEmpty());
         EXPECT_EQ(view.pagesShownBusy, view.pagesShown.size()) << "every step's page is shown busy";
         EXPECT_FALSE(view.busy);
+        EXPECT_EQ(view.pagesShownHeld, view.pagesShown.size())
+            << "every step's page is shown with the layout held";
+        EXPECT_FALSE(view.layoutHeld);
     }
 }
 

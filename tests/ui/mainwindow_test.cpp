@@ -15,6 +15,7 @@
 #include "ui/pagecontrol.h"
 #include "ui/previewpage.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -146,6 +147,23 @@ TEST_F(MainWindowTest, StartsOnThePreviewWithTheComposedDocument) {
     EXPECT_EQ(workspace->fields.count(), 3);
     EXPECT_EQ(workspace->title, QStringLiteral("FROTTIS"));
     EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(MainWindowTest, AfterACompositionTheEditorsLayTheirDocumentsOutAsBefore) {
+    start();
+    const std::initializer_list<DocumentEditor*> editors = {&head(), &body(), &preview()};
+    std::vector<QSizeF> pageSizes;
+    for (DocumentEditor* editor : editors)
+        pageSizes.push_back(editor->document()->pageSize());
+    press(window.get(), Qt::Key_F5);
+    auto pageSize = pageSizes.cbegin();
+    for (DocumentEditor* editor : editors) {
+        EXPECT_EQ(editor->document()->pageSize(), *pageSize++)
+            << editor->objectName().toStdString();
+        const QTextBlock last = editor->document()->lastBlock();
+        EXPECT_FALSE(editor->document()->documentLayout()->blockBoundingRect(last).isEmpty())
+            << editor->objectName().toStdString();
+    }
 }
 
 TEST_F(MainWindowTest, WithoutArgumentTheBodyHoldsTheClipboardAndNothingIsComposed) {
@@ -1064,6 +1082,25 @@ TEST_F(MainWindowTest, ARuleStillBeingTypedIsSavedOnClosing) {
         QString());
     EXPECT_TRUE(workspace->pairLists[QStringLiteral("LISTE_TEXTE_REMPLACE")].lines().contains(
         QStringLiteral("ZZZ=")));
+}
+
+TEST_F(MainWindowTest, TheWindowListsThePrintersOnceShownOrBeforeAPrintAtStart) {
+    QListWidget* list = nullptr;
+    show(argument);
+    list = window->previewPage().ListBox_PRINTERS;
+    EXPECT_TRUE(workspace->RTF.Text().contains(QStringLiteral("EXEMPLE")));
+    EXPECT_EQ(list->count(), 0) << "the composed document shows first";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("PDF"));
+
+    action("chk_AutoPrint")->trigger();
+    closeWindow();
+    printers.printDialogAnswers = {QStringLiteral("PDF")};
+    show(argument);
+    list = window->previewPage().ListBox_PRINTERS;
+    EXPECT_EQ(printers.jobs.size(), 1u);
+    EXPECT_EQ(list->count(), 1) << "listed for the print the start makes";
 }
 
 TEST_F(MainWindowTest, DirectPrintingPrintsTheResultReadAtStartOnceComposed) {

@@ -39,10 +39,15 @@ PrintableArea printableAreaOf(const QPrinter& printer) {
 }
 
 QtPrinters::QtPrinters(QWidget* parent)
-    : parent_(parent)
-    , printer_(printerNamed(QPrinterInfo::defaultPrinterName())) {}
+    : parent_(parent) {}
 
 QtPrinters::~QtPrinters() = default;
+
+QPrinter& QtPrinters::printer() const {
+    if (!printer_)
+        printer_ = printerNamed(QPrinterInfo::defaultPrinterName());
+    return *printer_;
+}
 
 QStringList QtPrinters::names() const {
     return QPrinterInfo::availablePrinterNames();
@@ -53,7 +58,7 @@ QString QtPrinters::defaultName() const {
 }
 
 QString QtPrinters::currentName() const {
-    return printer_->printerName();
+    return printer().printerName();
 }
 
 bool QtPrinters::select(const QString& name) {
@@ -65,7 +70,7 @@ bool QtPrinters::select(const QString& name) {
 }
 
 PrintableArea QtPrinters::printableArea() const {
-    return printableAreaOf(*printer_);
+    return printableAreaOf(printer());
 }
 
 void QtPrinters::print(const QTextDocument& document, const QRect& pageRect,
@@ -73,17 +78,17 @@ void QtPrinters::print(const QTextDocument& document, const QRect& pageRect,
     const QString name = currentName();
     if (!names().contains(name))
         throw UserError(QStringLiteral("L'imprimante \"%1\" est introuvable.").arg(name));
-    printer_->setDocName(jobTitle);
+    printer().setDocName(jobTitle);
     // The whole document prints, whatever range the dialog offered.
-    printer_->setPrintRange(QPrinter::AllPages);
+    printer().setPrintRange(QPrinter::AllPages);
     const PrintableArea area = printableArea();
     const QRect onSheet = pageRect.translated(area.printable.topLeft() - area.paper.topLeft());
-    if (!paintPages(document, *printer_, onSheet))
+    if (!paintPages(document, printer(), onSheet))
         throw UserError(QStringLiteral("Impossible d'imprimer sur \"%1\".").arg(name));
 }
 
 bool QtPrinters::printDialog() {
-    QPrintDialog dialog(printer_.get(), parent_);
+    QPrintDialog dialog(&printer(), parent_);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(1, 9999);

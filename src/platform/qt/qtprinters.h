@@ -30,8 +30,12 @@ public:
     bool setupDialog() override;
 
 private:
+    /// The current printer, made on first use: the window starts without asking the print
+    /// system anything.
+    QPrinter& printer() const;
+
     QWidget* parent_;
-    std::unique_ptr<QPrinter> printer_;
+    mutable std::unique_ptr<QPrinter> printer_;
 };
 
 /// What a printer reaches, from its page layout: the sheet less the printer's own margins.
