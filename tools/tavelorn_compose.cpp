@@ -142,6 +142,7 @@ int main(int argc, char* argv[]) {
                               : FileLocations::ofProgramBeside(program);
         Configuration(workspace, locations, dialogs, clock).loadSettings();
         workspace.RTF_BODY.Lines().LoadFromData(readBody(parser.positionalArguments().value(0)));
+        workspace.received.receive(workspace.RTF_BODY);
         Composer composer(workspace, clipboard, view, dialogs, clock);
         if (parser.isSet(bodyOnly)) {
             workspace.fields.assign(FieldList::splitArgument(parser.value(fields)));

@@ -109,7 +109,10 @@ bool Composer::readClipboard() {
         !workspace_.isChecked(ProcessingOption::ReadClipboard))
         return false;
     clipboardReader_.readInto(workspace_.RTF_BODY);
-    return !workspace_.RTF_BODY.Text().isEmpty();
+    if (workspace_.RTF_BODY.Text().isEmpty())
+        return false;
+    workspace_.received.receive(workspace_.RTF_BODY);
+    return true;
 }
 
 void Composer::printDirectly() {
@@ -119,6 +122,7 @@ void Composer::printDirectly() {
 
 void Composer::DoCompose() {
     view_.repaint();
+    receiveUnlessReceived();
     const Composition composition(workspace_, view_);
     DoCompoze_HEAD();
     DoCompoze_BODY();
@@ -126,9 +130,17 @@ void Composer::DoCompose() {
 }
 
 void Composer::composeBodyOnly() {
+    receiveUnlessReceived();
     const Composition composition(workspace_, view_);
     DoCompoze_BODY();
     DoCompoze_FinalRTF();
+}
+
+void Composer::receiveUnlessReceived() {
+    // A result typed, pasted or dropped into the editor arrives without a read: it is the
+    // body that the first composition finds.
+    if (workspace_.received.isEmpty())
+        workspace_.received.receive(workspace_.RTF_BODY);
 }
 
 void Composer::DoCompoze_HEAD() {
@@ -233,6 +245,7 @@ void Composer::escape() {
     if (view_.currentPage() != QLatin1String(View::editPage))
         view_.showPage(QLatin1String(View::editPage));
     workspace_.RTF_BODY.Clear();
+    workspace_.received.clear();
 }
 
 } // namespace tavelorn

@@ -63,13 +63,15 @@ public:
 
     /// The work of a timer tick.
     TimerStatus tick(const Printers& printers);
-    /// Escape: shows the edit page and empties the body, for the next result to arrive.
+    /// Escape: shows the edit page, empties the body and forgets the result received, for the
+    /// next result to arrive.
     void escape();
 
 private:
     /// Pastes the clipboard into an empty body when the option allows; true when it did.
     bool readClipboard();
     void printDirectly();
+    void receiveUnlessReceived();
     QStringList lines(LineListId list) const;
     void cleanBody();
     void DoRegEx();

@@ -8,6 +8,7 @@
 #include "pipeline/fontlist.h"
 #include "pipeline/richdocument.h"
 #include "pipeline/stylerecord.h"
+#include "receivedresult.h"
 
 #include <QRect>
 
@@ -73,6 +74,8 @@ public:
     RichDocument RTF_HEAD;
     RichDocument RTF_BODY;
     RichDocument RTF;
+    /// The result as it arrived, before the rules changed `RTF_BODY`.
+    ReceivedResult received;
 
     /// `ValueListEditor1`: the particulars passed on the command line.
     FieldList fields;
