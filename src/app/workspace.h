@@ -4,6 +4,7 @@
 #include "config/checkstates.h"
 #include "config/lists.h"
 #include "config/registry.h"
+#include "pipeline/changerecord.h"
 #include "pipeline/fieldlist.h"
 #include "pipeline/fontlist.h"
 #include "pipeline/richdocument.h"
@@ -76,6 +77,8 @@ public:
     RichDocument RTF;
     /// The result as it arrived, before the rules changed `RTF_BODY`.
     ReceivedResult received;
+    /// What the last composition changed, and by which rule.
+    ChangeRecord changes;
 
     /// `ValueListEditor1`: the particulars passed on the command line.
     FieldList fields;
