@@ -1,6 +1,7 @@
 // tavelorn-compose: composes a document without a window, exactly as the program does, from
 // a body (a file, or standard input) and the records program's fields argument. Its help below
 // says the rest; the manual page tavelorn-compose(1) says the same at more length.
+#include "app/changereport.h"
 #include "app/composer.h"
 #include "app/configuration.h"
 #include "app/headlessapplication.h"
@@ -46,12 +47,18 @@ const QString helpText =
         "  --to FORMAT      écrit le document en rtf (par défaut), txt, html ou pdf\n"
         "  -o FICHIER       écrit le document dans FICHIER plutôt que sur la sortie\n"
         "                     standard (-)\n"
+        "  --explain        dit sur la sortie d'erreur chaque changement que les règles\n"
+        "                     ont fait : ligne du CONTENU, nature, règle, texte\n"
+        "  --explain-to FICHIER  écrit ces changements dans FICHIER (et seulement\n"
+        "                     alors dans un fichier : il contient des données du patient)\n"
+        "  --explain-format FORMAT  text (par défaut) ou json (un objet par ligne)\n"
         "  --help           affiche cette aide et quitte\n"
         "  --version        affiche la version et quitte\n"
         "\n"
         "Exemples :\n"
         "  tavelorn-compose resultat.txt --fields \"NOM=DUPONT;PRENOM=Jeanne\" -o doc.rtf\n"
         "  tavelorn-compose --body-only --to txt < resultat.txt\n"
+        "  tavelorn-compose resultat.txt --explain -o doc.rtf\n"
         "\n"
         "Code de sortie :\n"
         "  0  le document est écrit\n"
@@ -94,6 +101,19 @@ void writeOutput(const QByteArray& bytes, const QString& path) {
     writeFileOrThrow(path, bytes, NewFileAccess::Everyone, fileCreationError);
 }
 
+// The changes go to standard error, or to a file only when the user names one: they quote
+// the patient's result.
+void writeExplanation(const QByteArray& explanation, const QString& path) {
+    if (!path.isEmpty()) {
+        writeFileOrThrow(path, explanation, NewFileAccess::OwnerOnly, fileCreationError);
+        return;
+    }
+    QFile err;
+    if (!err.open(stderr, QIODevice::WriteOnly) || err.write(explanation) != explanation.size())
+        throw UserError(
+            QStringLiteral("Impossible d'écrire les changements sur la sortie d'erreur"));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -112,15 +132,23 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption to(QStringLiteral("to"), {}, QStringLiteral("FORMAT"),
                                 QStringLiteral("rtf"));
     const QCommandLineOption output(QStringLiteral("o"), {}, QStringLiteral("FICHIER"));
-    parser.addOptions({fields, dir, bodyOnly, to, output});
+    const QCommandLineOption explain(QStringLiteral("explain"));
+    const QCommandLineOption explainTo(QStringLiteral("explain-to"), {}, QStringLiteral("FICHIER"));
+    const QCommandLineOption explainFormat(QStringLiteral("explain-format"), {},
+                                           QStringLiteral("FORMAT"), QStringLiteral("text"));
+    parser.addOptions({fields, dir, bodyOnly, to, output, explain, explainTo, explainFormat});
     const QStringList formats{QStringLiteral("rtf"), QStringLiteral("txt"), QStringLiteral("html"),
                               QStringLiteral("pdf")};
+    const QStringList explanationFormats{QStringLiteral("text"), QStringLiteral("json")};
     QString wrong;
     if (!parser.parse(app.arguments()))
         wrong = parser.errorText();
     else if (!formats.contains(parser.value(to)))
         wrong =
             QStringLiteral("format inconnu « %1 » (rtf, txt, html ou pdf)").arg(parser.value(to));
+    else if (!explanationFormats.contains(parser.value(explainFormat)))
+        wrong = QStringLiteral("format d'explication inconnu « %1 » (text ou json)")
+                    .arg(parser.value(explainFormat));
     else if (parser.positionalArguments().size() > 1)
         wrong = QStringLiteral("un seul CONTENU à la fois, pas aussi « %1 »")
                     .arg(parser.positionalArguments().at(1));
@@ -144,6 +172,9 @@ int main(int argc, char* argv[]) {
         workspace.RTF_BODY.Lines().LoadFromData(readBody(parser.positionalArguments().value(0)));
         workspace.received.receive(workspace.RTF_BODY);
         Composer composer(workspace, clipboard, view, dialogs, clock);
+        const bool explaining =
+            parser.isSet(explain) || parser.isSet(explainTo) || parser.isSet(explainFormat);
+        composer.setRecording(explaining);
         if (parser.isSet(bodyOnly)) {
             workspace.fields.assign(FieldList::splitArgument(parser.value(fields)));
             composer.composeBodyOnly();
@@ -153,6 +184,12 @@ int main(int argc, char* argv[]) {
                 composer.DoCompose(); // the program composes on request; here it is the request
         }
         writeOutput(render(workspace, parser.value(to)), parser.value(output));
+        if (explaining)
+            writeExplanation(explanationOf(workspace.changes.changes(),
+                                           parser.value(explainFormat) == QLatin1String("json")
+                                               ? ExplanationFormat::JsonLines
+                                               : ExplanationFormat::Text),
+                             parser.value(explainTo));
     } catch (const std::exception& error) {
         err << messageOf(error) << Qt::endl;
         return failure;

@@ -153,4 +153,22 @@ QString activitySummary(const std::vector<BodyChange>& changes, const RuleActivi
              QString::fromUtf16(count > 1 ? kind.several : kind.one));
 }
 
+QByteArray explanationOf(const std::vector<BodyChange>& changes, ExplanationFormat format) {
+    QByteArray explanation;
+    if (format == ExplanationFormat::JsonLines) {
+        for (const BodyChange& change : changes)
+            explanation += jsonOf(change) + '\n';
+        return explanation;
+    }
+    if (changes.empty())
+        return QStringLiteral("Aucune règle n'a changé le résultat.\n").toUtf8();
+    QString text;
+    for (const BodyChange& change : changes)
+        text += explanationOf(change) + u'\n';
+    text += QStringLiteral("\nPar règle :\n");
+    for (const RuleActivity& activity : activityByRule(changes))
+        text += activitySummary(changes, activity) + u'\n';
+    return text.toUtf8();
+}
+
 } // namespace tavelorn

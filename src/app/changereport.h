@@ -37,4 +37,10 @@ std::vector<RuleActivity> activityByRule(const std::vector<BodyChange>& changes)
 /// A rule and what it did: "MEMO_LIGNE_SUPPR_CONTIENT « normal » : 2 lignes".
 QString activitySummary(const std::vector<BodyChange>& changes, const RuleActivity& activity);
 
+enum class ExplanationFormat { Text, JsonLines };
+
+/// The whole record in UTF-8: one change a line (then, as text, what each rule did), or one
+/// JSON object a line.
+QByteArray explanationOf(const std::vector<BodyChange>& changes, ExplanationFormat format);
+
 } // namespace tavelorn

@@ -270,6 +270,7 @@ void Composer::escape() {
         view_.showPage(QLatin1String(View::editPage));
     workspace_.RTF_BODY.Clear();
     workspace_.received.clear();
+    workspace_.changes = {}; // they spoke of the result forgotten
 }
 
 } // namespace tavelorn

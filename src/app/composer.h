@@ -68,8 +68,8 @@ public:
 
     /// The work of a timer tick.
     TimerStatus tick(const Printers& printers);
-    /// Escape: shows the edit page, empties the body and forgets the result received, for the
-    /// next result to arrive.
+    /// Escape: shows the edit page, empties the body and forgets the result received and its
+    /// changes, for the next result to arrive.
     void escape();
 
 private:

@@ -10,7 +10,8 @@ void ChangeRecord::start(int lines, bool received) {
 
 void ChangeRecord::add(BodyChange change, int line) {
     change.line = origins_.at(line);
-    changes_.push_back(std::move(change));
+    if (change.line != LineOrigins::outside)
+        changes_.push_back(std::move(change));
 }
 
 } // namespace tavelorn

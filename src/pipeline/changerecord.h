@@ -38,8 +38,8 @@ struct BodyChange {
     QString text;
     /// What replaced `text`.
     QString replacement;
-    /// The line of the received result where `text` stands, from 1; 0 when it did not come
-    /// from the received result (the header of the final document).
+    /// The line of the received result where `text` stands, from 1; 0 when its line cannot be
+    /// traced to it (a body composed before, or edited by hand).
     int line = 0;
 
     bool operator==(const BodyChange&) const = default;
@@ -60,7 +60,8 @@ public:
     /// `received`, else lines that cannot be traced back to it.
     void start(int lines, bool received);
 
-    /// Notes `change` of the text at `line` (from 0) of the document being changed.
+    /// Notes `change` of the text at `line` (from 0) of the document being changed, unless
+    /// that line is outside the received result.
     void add(BodyChange change, int line);
 
     const std::vector<BodyChange>& changes() const { return changes_; }

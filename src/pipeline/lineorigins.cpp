@@ -56,7 +56,7 @@ void LineOrigins::replaceBreaks(const std::vector<int>& lines, int removed, int 
 }
 
 void LineOrigins::placeAt(int first, int total) {
-    std::vector<int> placed(static_cast<std::size_t>(std::max(total, 0)), 0);
+    std::vector<int> placed(static_cast<std::size_t>(std::max(total, 0)), outside);
     for (int line = 0; line < count() && first + line < total; ++line)
         placed[static_cast<std::size_t>(first + line)] = origins_[static_cast<std::size_t>(line)];
     origins_ = std::move(placed);

@@ -5,14 +5,17 @@
 namespace tavelorn {
 
 /// For each line (block) of a document that the composition changes, the line of the
-/// received result it comes from, counted from 1; 0 for a line that did not come from it (the
-/// header). A line that a step splits gives its origin to every part; a deleted line takes
-/// its origin with it. Each update costs at most one pass over the lines.
+/// received result it comes from, counted from 1; 0 for a line that cannot be traced to it (a
+/// body composed before or edited), `outside` for one that is no part of it (the header). A line
+/// that a step splits gives its origin to every part; a deleted line takes its origin with it. Each
+/// update costs at most one pass over the lines.
 class LineOrigins {
 public:
     LineOrigins() = default;
     /// Lines 1 to `lines`, each its own origin.
     explicit LineOrigins(int lines);
+
+    static constexpr int outside = -1;
 
     int count() const { return static_cast<int>(origins_.size()); }
     /// The origin of `line` (from 0), or 0 for a line beyond the known ones.
@@ -28,7 +31,7 @@ public:
     /// breaks gives way to a text of `added` breaks, as a replacement of every occurrence does.
     void replaceBreaks(const std::vector<int>& lines, int removed, int added);
     /// These lines become lines `first` … of a document of `total` lines, the others of
-    /// which did not come from the received result.
+    /// which are outside the received result.
     void placeAt(int first, int total);
     /// Lines added or removed at the end, unknown to the steps, are counted as not received.
     void fit(int total);

@@ -30,7 +30,7 @@ void stylePass(RichDocument& body, const QStringList& entries, const StyleRecord
         if (!selectFirstOccurrence(body, entry, placement))
             continue;
         if (record)
-            noteSelection(body, *record, {kind, {}, entry, body.SelText(), {}, 0});
+            noteSelection(body, *record, {kind, {}, entry, {}, {}, 0});
         if (style)
             Appliquer_Style(body, *style);
         if (wrap)
@@ -41,6 +41,7 @@ void stylePass(RichDocument& body, const QStringList& entries, const StyleRecord
 } // namespace
 
 void noteSelection(const RichDocument& body, ChangeRecord& record, BodyChange change) {
+    change.text = body.SelectionPlainText();
     record.add(std::move(change), body.lineAt(body.SelStart()));
 }
 

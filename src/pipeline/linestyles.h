@@ -28,7 +28,7 @@ struct LineStyleRules {
 /// texts wherever they stand. `record`, when given, notes every text styled or wrapped.
 void MISE_EN_STYLE(RichDocument& body, const LineStyleRules& rules, ChangeRecord* record = nullptr);
 
-/// Notes `change` of the selected text in `record`.
+/// Notes `change` of the selected text (its text) in `record`.
 void noteSelection(const RichDocument& body, ChangeRecord& record, BodyChange change);
 /// Puts the selection between two line breaks; `record`, when given, follows the lines.
 void wrapSelection(RichDocument& body, ChangeRecord* record);

@@ -27,7 +27,8 @@ const QString result = QStringLiteral("COMPTE RENDU\r\n"                        
                                       "Examen <NA> fait\r\n"                         // 9
                                       "\r\n"                                         // 10
                                       "\r\n"                                         // 11
-                                      "Fin\r\n");                                    // 12
+                                      "Fin\r\n"                                      // 12
+                                      "--- SEROLOGIE ---\r\n");                      // 13
 
 struct Case {
     const char* name;
@@ -74,6 +75,10 @@ const Case cases[] = {
      "rien à signaler"},
     {"ValueStyledByItsPattern", builtInRules, ChangeKind::PatternStyled, "Edit_REGEX_VALEUR",
      nullptr, "14", 2},
+    {"LabelStyledByItsPattern", builtInRules, ChangeKind::PatternStyled, "Edit_REGEX_LABEL",
+     nullptr, "Hémoglobine :", 2},
+    {"TitleWrappedByItsPattern", builtInRules, ChangeKind::PatternStyled, "Edit_REGEX_TITRE",
+     nullptr, "--- SEROLOGIE ---", 13},
     {"ParagraphMarked", [](Workspace& ws) { addLine(ws, "MEMO_PARA", "Conclusion"); },
      ChangeKind::ParagraphMarked, "MEMO_PARA", "Conclusion", "Conclusion", 8},
     {"TitleStyled", [](Workspace& ws) { addLine(ws, "MEMO_TITRES", "COMPTE RENDU"); },
@@ -88,6 +93,11 @@ const Case cases[] = {
      [](Workspace& ws) { addLine(ws, "MEMO_TITRES", "COMPTE RENDU"); },
      ChangeKind::BlankLineRemoved, "chk_DelDoubleSaut", "", "", 11},
 };
+
+// The pattern stored under `name`.
+QString patternNamed(const Workspace& workspace, const char* name) {
+    return workspace.patterns.find(QString::fromUtf8(name))->text;
+}
 
 class RecordedChange : public testing::TestWithParam<Case> {
 protected:
@@ -104,8 +114,7 @@ TEST_P(RecordedChange, NamesItsRuleItsTextAndItsLineInTheResultReceived) {
     workspace.RTF_BODY.SetText(result);
     Composer(workspace, clipboard, view, dialogs, clock).DoCompose();
 
-    const QString rule =
-        c.rule ? QString::fromUtf8(c.rule) : workspace.regexRule(RegexRule::Value).pattern;
+    const QString rule = c.rule ? QString::fromUtf8(c.rule) : patternNamed(workspace, c.list);
     const std::vector<BodyChange>& changes = workspace.changes.changes();
     const auto found =
         std::find_if(changes.cbegin(), changes.cend(), [&](const BodyChange& change) {
@@ -204,6 +213,18 @@ TEST(ChangeReport, CountsTheChangesOfEachRuleInTheOrderTheRulesFirstActed) {
               "MEMO_LIGNE_SUPPR_CONTIENT « normal » : 2 lignes");
     EXPECT_EQ(activitySummary(changes, activities[1]),
               "LISTE_TEXTE_REMPLACE « RAS=rien à signaler » : 1 remplacement");
+}
+
+TEST(ChangeReport, ExplainsTheWholeRecordThenWhatEachRuleDid) {
+    const std::vector<BodyChange> changes{deletion("Frottis anormal", 5), replacement()};
+    EXPECT_EQ(explanationOf(changes, ExplanationFormat::Text),
+              explanationOf(changes[0]) + "\n" + explanationOf(changes[1]) +
+                  "\n\nPar règle :\nMEMO_LIGNE_SUPPR_CONTIENT « normal » : 1 ligne\n"
+                  "LISTE_TEXTE_REMPLACE « RAS=rien à signaler » : 1 remplacement\n");
+    EXPECT_EQ(explanationOf(changes, ExplanationFormat::JsonLines),
+              jsonOf(changes[0]) + '\n' + jsonOf(changes[1]) + '\n');
+    EXPECT_EQ(explanationOf({}, ExplanationFormat::Text), "Aucune règle n'a changé le résultat.\n");
+    EXPECT_EQ(explanationOf({}, ExplanationFormat::JsonLines), "");
 }
 
 } // namespace

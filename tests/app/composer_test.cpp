@@ -100,13 +100,16 @@ TEST_F(ComposerTest, TheResultReadIsKeptAsItArrivedWhileTheRulesChangeTheBody) {
 }
 
 TEST_F(ComposerTest, OnlyTheNextResultOrEscapeReplacesTheResultReceived) {
-    clipboard.content.plainText = "first result";
+    clipboard.content.plainText = "first result\r\n****FINFICHIER****";
     composer().ClipBoard_READ();
     clipboard.content.plainText = "second result";
     composer().ClipBoard_READ(); // the body is not empty: nothing arrives
-    EXPECT_EQ(workspace.received.lines(), QStringList{"first result"});
+    EXPECT_EQ(workspace.received.lines(), (QStringList{"first result", "****FINFICHIER****"}));
+    composer().DoCompose();
+    ASSERT_EQ(workspace.changes.changes().size(), 1u) << "the last line deleted";
     composer().escape();
     EXPECT_TRUE(workspace.received.isEmpty());
+    EXPECT_TRUE(workspace.changes.changes().empty());
     composer().ClipBoard_READ();
     EXPECT_EQ(workspace.received.lines(), QStringList{"second result"});
 }

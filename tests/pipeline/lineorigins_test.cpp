@@ -35,12 +35,13 @@ TEST(LineOrigins, APassageOverSeveralLinesReplacedMakesThemOne) {
     EXPECT_EQ(all(origins), (std::vector<int>{1, 1, 1, 2, 4, 5}));
 }
 
-TEST(LineOrigins, PlacedInADocumentTheOtherLinesAreNotReceived) {
+TEST(LineOrigins, PlacedInADocumentTheOtherLinesAreOutsideTheResult) {
+    const int outside = LineOrigins::outside;
     LineOrigins origins(2);
     origins.placeAt(3, 6);
-    EXPECT_EQ(all(origins), (std::vector<int>{0, 0, 0, 1, 2, 0}));
-    origins.fit(4);
-    EXPECT_EQ(all(origins), (std::vector<int>{0, 0, 0, 1}));
+    EXPECT_EQ(all(origins), (std::vector<int>{outside, outside, outside, 1, 2, outside}));
+    origins.fit(5);
+    EXPECT_EQ(all(origins), (std::vector<int>{outside, outside, outside, 1, 2}));
 }
 
 } // namespace
