@@ -152,7 +152,7 @@ void Composer::startRecord() {
         return;
     }
     // A body composed before, or edited, no longer has the received result's lines.
-    const bool received = ws.RTF_BODY.RawText() == ws.received.document().toRawText();
+    const bool received = ws.RTF_BODY.Lines().All() == ws.received.lines();
     ws.changes.start(ws.RTF_BODY.document().blockCount(), received);
 }
 

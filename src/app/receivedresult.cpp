@@ -1,22 +1,21 @@
 #include "receivedresult.h"
 
-#include "pipeline/richdocument.h"
-
 namespace tavelorn {
 
 void ReceivedResult::receive(const RichDocument& body) {
-    document_.reset(body.document().clone());
+    // The copy the final document is made with: QTextDocument::clone() fails on some
+    // documents' lists.
+    auto copy = std::make_unique<RichDocument>();
+    copy->ReplaceSelectionWithCopy(body, false);
+    document_ = std::move(copy);
 }
 
 void ReceivedResult::clear() {
-    document_ = std::make_unique<QTextDocument>();
+    document_ = std::make_unique<RichDocument>();
 }
 
 QStringList ReceivedResult::lines() const {
-    QStringList lines = document_->toRawText().split(QChar::ParagraphSeparator);
-    if (lines.last().isEmpty())
-        lines.removeLast(); // as the body counts its lines
-    return lines;
+    return document_->Lines().All();
 }
 
 } // namespace tavelorn

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "pipeline/richdocument.h"
+
 #include <QStringList>
-#include <QTextDocument>
 #include <memory>
 
 namespace tavelorn {
-
-class RichDocument;
 
 /// The result as it arrived (clipboard read, reload, the composer's input), kept apart from
 /// the body that the rules change in place, so that what they did can be shown against it.
@@ -18,14 +17,14 @@ public:
     /// Forgets the result: no result has arrived since.
     void clear();
 
-    bool isEmpty() const { return document_->isEmpty(); }
+    bool isEmpty() const { return document_->document().isEmpty(); }
     /// The result, read only; an empty document when none arrived.
-    const QTextDocument& document() const { return *document_; }
+    const QTextDocument& document() const { return document_->document(); }
     /// Its lines, in order: line n of the record is `lines()[n - 1]`.
     QStringList lines() const;
 
 private:
-    std::unique_ptr<QTextDocument> document_ = std::make_unique<QTextDocument>();
+    std::unique_ptr<RichDocument> document_ = std::make_unique<RichDocument>();
 };
 
 } // namespace tavelorn
