@@ -1,6 +1,7 @@
 // Composing generated lab reports of 200, 2,000 and 20,000 lines with the built-in
 // configuration and 200 more replacement rows and 200 more line rules, as a practice that has
-// collected rules for years would have.
+// collected rules for years would have; with the record of every change the rules make, as the
+// program keeps it, and without (as tavelorn-compose composes unless asked to explain).
 #include "labreport.h"
 #include "practice.h"
 
@@ -10,10 +11,11 @@ namespace tavelorn {
 
 namespace {
 
-void BM_Compose(benchmark::State& state) {
+void BM_Compose(benchmark::State& state, bool recording) {
     const int lines = static_cast<int>(state.range(0));
     const QString body = bench::practiceReport(lines);
     bench::Practice practice;
+    practice.composer.setRecording(recording);
     Workspace& workspace = practice.workspace;
     for (auto _ : state) {
         state.PauseTiming();
@@ -25,15 +27,17 @@ void BM_Compose(benchmark::State& state) {
     }
     state.SetComplexityN(lines);
     state.counters["lines"] = lines;
+    state.counters["changes"] = static_cast<double>(workspace.changes.changes().size());
+}
+
+void reportSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(200)->Arg(2000)->Arg(20000);
+    benchmark->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 }
 
 } // namespace
 
-BENCHMARK(BM_Compose)
-    ->Arg(200)
-    ->Arg(2000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK_CAPTURE(BM_Compose, recorded, true)->Apply(reportSizes);
+BENCHMARK_CAPTURE(BM_Compose, unrecorded, false)->Apply(reportSizes);
 
 } // namespace tavelorn

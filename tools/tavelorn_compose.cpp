@@ -1,6 +1,7 @@
 // tavelorn-compose: composes a document without a window, exactly as the program does, from
 // a body (a file, or standard input) and the records program's fields argument. Its help below
 // says the rest; the manual page tavelorn-compose(1) says the same at more length.
+#include "app/changereport.h"
 #include "app/headlessapplication.h"
 #include "app/headlesscomposition.h"
 #include "app/helpandversion.h"
@@ -52,12 +53,18 @@ const QString helpText =
         "  --to FORMAT      écrit le document en rtf (par défaut), txt, html ou pdf\n"
         "  -o FICHIER       écrit le document dans FICHIER plutôt que sur la sortie\n"
         "                     standard (-)\n"
+        "  --explain        dit sur la sortie d'erreur chaque changement que les règles\n"
+        "                     ont fait : ligne du CONTENU, nature, règle, texte\n"
+        "  --explain-to FICHIER  écrit ces changements dans FICHIER (et seulement\n"
+        "                     alors dans un fichier : il contient des données du patient)\n"
+        "  --explain-format FORMAT  text (par défaut) ou json (un objet par ligne)\n"
         "  --help           affiche cette aide et quitte\n"
         "  --version        affiche la version et quitte\n"
         "\n"
         "Exemples :\n"
         "  tavelorn-compose resultat.txt --fields \"NOM=DUPONT;PRENOM=Jeanne\" -o doc.rtf\n"
         "  tavelorn-compose --body-only --to txt < resultat.txt\n"
+        "  tavelorn-compose resultat.txt --explain -o doc.rtf\n"
         "  tavelorn-compose --compare-rules regles/ essai/ archives/*.txt\n"
         "\n"
         "Code de sortie :\n"
@@ -92,6 +99,19 @@ void writeOutput(const QByteArray& bytes, const QString& path) {
     writeFileOrThrow(path, bytes, NewFileAccess::Everyone, fileCreationError);
 }
 
+// The changes go to standard error, or to a file only when the user names one: they quote
+// the patient's result.
+void writeExplanation(const QByteArray& explanation, const QString& path) {
+    if (!path.isEmpty()) {
+        writeFileOrThrow(path, explanation, NewFileAccess::OwnerOnly, fileCreationError);
+        return;
+    }
+    QFile err;
+    if (!err.open(stderr, QIODevice::WriteOnly) || err.write(explanation) != explanation.size())
+        throw UserError(
+            QStringLiteral("Impossible d'écrire les changements sur la sortie d'erreur"));
+}
+
 struct Options {
     QCommandLineOption fields{QStringLiteral("fields"), {}, QStringLiteral("CHAMPS")};
     QCommandLineOption dir{QStringLiteral("dir"), {}, QStringLiteral("DOSSIER")};
@@ -100,6 +120,14 @@ struct Options {
         QStringLiteral("to"), {}, QStringLiteral("FORMAT"), QStringLiteral("rtf")};
     QCommandLineOption output{QStringLiteral("o"), {}, QStringLiteral("FICHIER")};
     QCommandLineOption compareRules{QStringLiteral("compare-rules")};
+    QCommandLineOption explain{QStringLiteral("explain")};
+    QCommandLineOption explainTo{QStringLiteral("explain-to"), {}, QStringLiteral("FICHIER")};
+    QCommandLineOption explainFormat{
+        QStringLiteral("explain-format"), {}, QStringLiteral("FORMAT"), QStringLiteral("text")};
+
+    bool explaining(const QCommandLineParser& parser) const {
+        return parser.isSet(explain) || parser.isSet(explainTo) || parser.isSet(explainFormat);
+    }
 };
 
 /// Why the parsed arguments are wrong; empty when they are right.
@@ -110,7 +138,12 @@ QString wrongIn(const QCommandLineParser& parser, const Options& options) {
     if (parser.isSet(options.compareRules)) {
         // The documents stay in memory: there is no output to choose, and the folders are given.
         const std::pair<const QCommandLineOption*, const char*> unfit[] = {
-            {&options.dir, "--dir"}, {&options.to, "--to"}, {&options.output, "-o"}};
+            {&options.dir, "--dir"},
+            {&options.to, "--to"},
+            {&options.output, "-o"},
+            {&options.explain, "--explain"},
+            {&options.explainTo, "--explain-to"},
+            {&options.explainFormat, "--explain-format"}};
         for (const auto& [option, name] : unfit) {
             if (parser.isSet(*option))
                 return QStringLiteral("--compare-rules ne va pas avec %1")
@@ -124,6 +157,10 @@ QString wrongIn(const QCommandLineParser& parser, const Options& options) {
     if (!formats.contains(parser.value(options.to)))
         return QStringLiteral("format inconnu « %1 » (rtf, txt, html ou pdf)")
             .arg(parser.value(options.to));
+    const QStringList explanationFormats{QStringLiteral("text"), QStringLiteral("json")};
+    if (!explanationFormats.contains(parser.value(options.explainFormat)))
+        return QStringLiteral("format d'explication inconnu « %1 » (text ou json)")
+            .arg(parser.value(options.explainFormat));
     if (positional.size() > 1)
         return QStringLiteral("un seul CONTENU à la fois, pas aussi « %1 »").arg(positional.at(1));
     return {};
@@ -134,11 +171,18 @@ int compose(const QCommandLineParser& parser, const Options& options, QTextStrea
     const SystemClock clock;
     try {
         HeadlessComposition composition{std::nullopt, parser.value(options.fields),
-                                        parser.isSet(options.bodyOnly)};
+                                        parser.isSet(options.bodyOnly), options.explaining(parser)};
         if (parser.isSet(options.dir))
             composition.configurationFolder = parser.value(options.dir);
         composition.compose(workspace, readResult(parser.positionalArguments().value(0)), clock);
         writeOutput(render(workspace, parser.value(options.to)), parser.value(options.output));
+        if (options.explaining(parser))
+            writeExplanation(
+                explanationOf(workspace.changes.changes(),
+                              parser.value(options.explainFormat) == QLatin1String("json")
+                                  ? ExplanationFormat::JsonLines
+                                  : ExplanationFormat::Text),
+                parser.value(options.explainTo));
     } catch (const std::exception& error) {
         err << messageOf(error) << Qt::endl;
         return failure;
@@ -169,7 +213,8 @@ int main(int argc, char* argv[]) {
     QCommandLineParser parser;
     const Options options;
     parser.addOptions({options.fields, options.dir, options.bodyOnly, options.to, options.output,
-                       options.compareRules});
+                       options.compareRules, options.explain, options.explainTo,
+                       options.explainFormat});
     const QString wrong =
         parser.parse(app.arguments()) ? wrongIn(parser, options) : parser.errorText();
     if (!wrong.isEmpty()) {

@@ -116,7 +116,10 @@ bool Composer::readClipboard() {
         !workspace_.isChecked(ProcessingOption::ReadClipboard))
         return false;
     clipboardReader_.readInto(workspace_.RTF_BODY);
-    return !workspace_.RTF_BODY.Text().isEmpty();
+    if (workspace_.RTF_BODY.Text().isEmpty())
+        return false;
+    workspace_.received.receive(workspace_.RTF_BODY);
+    return true;
 }
 
 void Composer::printDirectly() {
@@ -126,6 +129,8 @@ void Composer::printDirectly() {
 
 void Composer::DoCompose() {
     view_.repaint();
+    receiveUnlessReceived();
+    startRecord();
     const Composition composition(workspace_, view_);
     DoCompoze_HEAD();
     DoCompoze_BODY();
@@ -133,9 +138,33 @@ void Composer::DoCompose() {
 }
 
 void Composer::composeBodyOnly() {
+    receiveUnlessReceived();
+    startRecord();
     const Composition composition(workspace_, view_);
     DoCompoze_BODY();
     DoCompoze_FinalRTF();
+}
+
+void Composer::receiveUnlessReceived() {
+    // A result typed, pasted or dropped into the editor arrives without a read: it is the
+    // body that the first composition finds.
+    if (workspace_.received.isEmpty())
+        workspace_.received.receive(workspace_.RTF_BODY);
+}
+
+void Composer::startRecord() {
+    Workspace& ws = workspace_;
+    if (!recording_) {
+        ws.changes = {};
+        return;
+    }
+    // A body composed before, or edited, no longer has the received result's lines.
+    const bool received = ws.RTF_BODY.Lines().All() == ws.received.lines();
+    ws.changes.start(ws.RTF_BODY.document().blockCount(), received);
+}
+
+ChangeRecord* Composer::record() {
+    return recording_ ? &workspace_.changes : nullptr;
 }
 
 void Composer::DoCompoze_HEAD() {
@@ -155,11 +184,15 @@ void Composer::DoCompoze_BODY() {
         cleanBody();
         if (workspace_.isChecked(ProcessingOption::RegexStyles))
             DoRegEx();
-        MISE_EN_STYLE(ws.RTF_BODY, lineStyleRules());
+        MISE_EN_STYLE(ws.RTF_BODY, lineStyleRules(), record());
     }
     view_.showPage(QLatin1String(View::previewPage));
     view_.focus(ws.RTF);
+    const int bodyStart = ws.RTF.lineAt(ws.RTF.SelStart());
     AppendRichText(ws.RTF_BODY, ws.RTF);
+    // From here on the record follows the lines of the final document.
+    if (ChangeRecord* changes = record())
+        changes->origins().placeAt(bodyStart, ws.RTF.document().blockCount());
 }
 
 QStringList Composer::lines(LineListId list) const {
@@ -169,11 +202,12 @@ QStringList Composer::lines(LineListId list) const {
 void Composer::cleanBody() {
     Workspace& ws = workspace_;
     RichDocument& body = ws.RTF_BODY;
-    Supprimer_Texte_Balise_AVEC(body, ws.list(PairListId::TaggedTextAndTags));
+    Supprimer_Texte_Balise_AVEC(body, ws.list(PairListId::TaggedTextAndTags), record());
     deleteRuleLines(body,
                     {lines(LineListId::DeletedLines), lines(LineListId::DeletedLinesStart),
-                     lines(LineListId::DeletedLinesEnd), lines(LineListId::DeletedLinesWithin)});
-    Remplacer_Texte_LISTE(body, ws.list(PairListId::Replacements));
+                     lines(LineListId::DeletedLinesEnd), lines(LineListId::DeletedLinesWithin)},
+                    record());
+    Remplacer_Texte_LISTE(body, ws.list(PairListId::Replacements), record());
 }
 
 LineStyleRules Composer::lineStyleRules() const {
@@ -195,7 +229,7 @@ void Composer::DoRegEx() {
     const Workspace& ws = workspace_;
     const QStringList messages = tavelorn::DoRegEx(
         workspace_.RTF_BODY, [&ws](RegexRule rule) { return ws.regexRule(rule); },
-        ws.isChecked(ProcessingOption::PathoBullet));
+        ws.isChecked(ProcessingOption::PathoBullet), record());
     for (const QString& message : messages)
         dialogs_.message(MessageKind::Plain, QString(), message);
 }
@@ -209,10 +243,12 @@ void Composer::DoCompoze_FinalRTF() {
     const QDateTime now = clock_.now();
     fillMergeFields(document, {ws.title, clock_.shortDate(now.date()), clock_.longTime(now.time())},
                     ws.fields);
+    if (ChangeRecord* changes = record()) // a value of several lines shifts those after it
+        changes->origins().fit(document.document().blockCount());
     if (workspace_.isChecked(ProcessingOption::RemoveEmptyFields))
-        removeLeftoverMarkers(document);
+        removeLeftoverMarkers(document, record());
     if (workspace_.isChecked(ProcessingOption::ReduceBlankLines))
-        reduceBlankLines(document);
+        reduceBlankLines(document, record());
     removeSquareBrackets(document);
     DeleteTrailingEmptyLines(document);
     MoveToTop(document);
@@ -240,6 +276,8 @@ void Composer::escape() {
     if (view_.currentPage() != QLatin1String(View::editPage))
         view_.showPage(QLatin1String(View::editPage));
     workspace_.RTF_BODY.Clear();
+    workspace_.received.clear();
+    workspace_.changes = {}; // they spoke of the result forgotten
 }
 
 } // namespace tavelorn

@@ -9,6 +9,7 @@
 
 namespace tavelorn {
 
+class ChangeRecord;
 class Clipboard;
 class Clock;
 class Dialogs;
@@ -61,15 +62,24 @@ public:
     /// saying so when `notify`.
     bool AddTitleToList(const QString& title, bool notify);
 
+    /// Whether the compositions note their changes in the Workspace's record (they do unless
+    /// told not to).
+    void setRecording(bool on) { recording_ = on; }
+
     /// The work of a timer tick.
     TimerStatus tick(const Printers& printers);
-    /// Escape: shows the edit page and empties the body, for the next result to arrive.
+    /// Escape: shows the edit page, empties the body and forgets the result received and its
+    /// changes, for the next result to arrive.
     void escape();
 
 private:
     /// Pastes the clipboard into an empty body when the option allows; true when it did.
     bool readClipboard();
     void printDirectly();
+    void receiveUnlessReceived();
+    void startRecord();
+    /// The record the steps note their changes in, or none.
+    ChangeRecord* record();
     QStringList lines(LineListId list) const;
     void cleanBody();
     void DoRegEx();
@@ -81,6 +91,7 @@ private:
     Dialogs& dialogs_;
     const Clock& clock_;
     std::function<void()> directPrint_;
+    bool recording_ = true;
 };
 
 } // namespace tavelorn

@@ -17,7 +17,8 @@ QByteArray readResult(const QString& path);
 struct HeadlessComposition {
     std::optional<QString> configurationFolder; ///< none: the program's own data folder
     QString fields;                             ///< the records program's one argument
-    bool bodyOnly = false; ///< without the header, as the copy command composes
+    bool bodyOnly = false;  ///< without the header, as the copy command composes
+    bool recording = false; ///< whether the changes the rules make are noted in the workspace
 
     /// Loads the configuration into `workspace` (it is never written) and composes `result`
     /// there as the window composes what the records program hands it. Throws UserError.

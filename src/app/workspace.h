@@ -4,10 +4,12 @@
 #include "config/checkstates.h"
 #include "config/lists.h"
 #include "config/registry.h"
+#include "pipeline/changerecord.h"
 #include "pipeline/fieldlist.h"
 #include "pipeline/fontlist.h"
 #include "pipeline/richdocument.h"
 #include "pipeline/stylerecord.h"
+#include "receivedresult.h"
 
 #include <QRect>
 
@@ -73,6 +75,10 @@ public:
     RichDocument RTF_HEAD;
     RichDocument RTF_BODY;
     RichDocument RTF;
+    /// The result as it arrived, before the rules changed `RTF_BODY`.
+    ReceivedResult received;
+    /// What the last composition changed, and by which rule.
+    ChangeRecord changes;
 
     /// `ValueListEditor1`: the particulars passed on the command line.
     FieldList fields;

@@ -49,6 +49,7 @@ void CopyCommands::DoCopy() {
 void CopyCommands::DoAutoCOPY(const QString& argument) {
     workspace_.RTF_BODY.Clear();
     PasteFromClipboard(workspace_.RTF_BODY, clipboard_);
+    workspace_.received.receive(workspace_.RTF_BODY);
     composer_.readArgument(argument);
     composer_.DoCompose();
     copyFinalDocument();

@@ -124,7 +124,8 @@ void DocumentFiles::reloadHeader() {
 }
 
 void DocumentFiles::reloadBody() {
-    reload(body());
+    if (reload(body()))
+        workspace_.received.receive(workspace_.RTF_BODY);
 }
 
 void DocumentFiles::write(const DocumentFile& file) {
@@ -139,9 +140,11 @@ void DocumentFiles::replaceForEditing(const DocumentFile& file) {
     write(file);
 }
 
-void DocumentFiles::reload(const DocumentFile& file) {
-    if (QFileInfo::exists(file.path))
-        file.document.Lines().LoadFromFile(file.path);
+bool DocumentFiles::reload(const DocumentFile& file) {
+    if (!QFileInfo::exists(file.path))
+        return false;
+    file.document.Lines().LoadFromFile(file.path);
+    return true;
 }
 
 } // namespace tavelorn

@@ -53,7 +53,8 @@ private:
     DocumentFile body() const;
     static void write(const DocumentFile& file);
     void replaceForEditing(const DocumentFile& file);
-    static void reload(const DocumentFile& file);
+    /// False when there is no file to reload.
+    static bool reload(const DocumentFile& file);
 
     Workspace& workspace_;
     const Configuration& configuration_;

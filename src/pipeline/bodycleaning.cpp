@@ -1,5 +1,6 @@
 #include "bodycleaning.h"
 
+#include "changerecord.h"
 #include "documentutils.h"
 #include "richdocument.h"
 #include "rulelists.h"
@@ -12,6 +13,7 @@
 #include <QTextBlock>
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -44,28 +46,29 @@ void giveParagraphs(RichDocument& body, const std::vector<ParagraphAttributes>& 
     }
 }
 
-// The lines left when every `passage` is cut out of `text`, each with the look of the line it
-// begins in: a line joined to the one before by a cut-out line break is part of that one.
-std::vector<ParagraphAttributes>
-paragraphsAfterCut(const QString& text, const QString& passage,
-                   const std::vector<ParagraphAttributes>& before) {
-    std::vector<ParagraphAttributes> after{before.front()};
-    std::size_t line = 0;
+// The lines left when every `passage` is cut out of `text`, each given as the line it begins
+// in: a line joined to the one before by a cut-out line break is part of that one. `cut`
+// hears of the line where each occurrence begins.
+std::vector<int> linesAfterCut(const QString& text, const QString& passage,
+                               const std::function<void(int line)>& cut) {
+    std::vector<int> after{0};
+    int line = 0;
     const auto countBreaks = [&text](qsizetype from, qsizetype to) {
-        std::size_t breaks = 0;
+        int breaks = 0;
         for (qsizetype at = text.indexOf(lineBreak, from); at >= 0 && at + lineBreak.size() <= to;
              at = text.indexOf(lineBreak, at + lineBreak.size()))
             ++breaks;
         return breaks;
     };
     const auto keepBreaks = [&](qsizetype from, qsizetype to) {
-        for (std::size_t kept = countBreaks(from, to); kept > 0; --kept)
-            after.push_back(before.at(++line));
+        for (int kept = countBreaks(from, to); kept > 0; --kept)
+            after.push_back(++line);
     };
     qsizetype position = 0;
     for (qsizetype found = text.indexOf(passage); !passage.isEmpty() && found >= 0;
          found = text.indexOf(passage, position)) {
         keepBreaks(position, found);
+        cut(line);
         position = found + passage.size();
         line += countBreaks(found, position);
     }
@@ -78,10 +81,15 @@ paragraphsAfterCut(const QString& text, const QString& passage,
 // document after each of them would cost a whole document each.
 class BodyLines {
 public:
-    explicit BodyLines(RichDocument& body)
+    BodyLines(RichDocument& body, ChangeRecord* record)
         : texts_(body.Lines().All())
-        , paragraphs_(paragraphsOf(body)) {
+        , paragraphs_(paragraphsOf(body))
+        , record_(record) {
         paragraphs_.resize(static_cast<std::size_t>(texts_.size()));
+        if (record_) {
+            lines_.resize(static_cast<std::size_t>(texts_.size()));
+            std::iota(lines_.begin(), lines_.end(), 0);
+        }
     }
 
     void trim() {
@@ -91,23 +99,26 @@ public:
 
     // Drops the lines that an entry matches: `matches` gets the line and the entry, trimmed
     // when the lines are.
-    void deleteMatching(const QStringList& entries, Kept kept,
+    void deleteMatching(const QStringList& entries, Kept kept, ChangeKind kind,
                         const std::function<bool(const QString&, const QString&)>& matches) {
         QStringList comparedEntries;
         for (const QString& entry : entries)
             comparedEntries << (kept == Kept::Trimmed ? TrimSpaces(entry) : entry);
-        keepUnless([&](const QString& line) {
-            return std::any_of(comparedEntries.cbegin(), comparedEntries.cend(),
-                               [&](const QString& entry) { return matches(line, entry); });
+        keepUnless(entries, kind, [&](const QString& line) {
+            const auto found =
+                std::find_if(comparedEntries.cbegin(), comparedEntries.cend(),
+                             [&](const QString& entry) { return matches(line, entry); });
+            return found == comparedEntries.cend() ? noEntry : found - comparedEntries.cbegin();
         });
     }
 
     // Drops the lines equal to an entry, both trimmed: one look-up per line.
     void deleteEqual(const QStringList& entries) {
-        QSet<QString> comparedEntries;
-        for (const QString& entry : entries)
-            comparedEntries.insert(TrimSpaces(entry));
-        keepUnless([&](const QString& line) { return comparedEntries.contains(line); });
+        QHash<QString, qsizetype> comparedEntries;
+        for (qsizetype i = entries.size() - 1; i >= 0; --i)
+            comparedEntries.insert(TrimSpaces(entries[i]), i); // the first entry stays
+        keepUnless(entries, ChangeKind::EqualLineDeleted,
+                   [&](const QString& line) { return comparedEntries.value(line, noEntry); });
     }
 
     // Drops the lines that contain an entry. Each entry is looked for once in the whole text
@@ -120,21 +131,24 @@ public:
             lineStarts.push_back(start);
             start += line.size() + 1;
         }
-        std::vector<bool> deleted(lineStarts.size(), false);
-        for (const QString& entry : entries) {
+        std::vector<qsizetype> deletedBy(lineStarts.size(), noEntry);
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QString& entry = entries[i];
             if (entry.isEmpty())
                 continue;
             for (qsizetype found = text.indexOf(entry); found >= 0;) {
                 const auto line = static_cast<std::size_t>(
                     std::upper_bound(lineStarts.cbegin(), lineStarts.cend(), found) -
                     lineStarts.cbegin() - 1);
-                deleted[line] = true;
+                if (deletedBy[line] == noEntry)
+                    deletedBy[line] = i;
                 found =
                     line + 1 < lineStarts.size() ? text.indexOf(entry, lineStarts[line + 1]) : -1;
             }
         }
         std::size_t line = 0;
-        keepUnless([&](const QString&) { return deleted[line++]; });
+        keepUnless(entries, ChangeKind::ContainingLineDeleted,
+                   [&](const QString&) { return deletedBy[line++]; });
     }
 
     // The text the body has once given these lines, one separator per break.
@@ -148,83 +162,136 @@ public:
     void giveTo(RichDocument& body) const {
         body.Lines().Assign(texts_);
         giveParagraphs(body, paragraphs_);
+        if (record_) {
+            record_->origins().keep(lines_);
+            record_->origins().fit(body.document().blockCount());
+        }
     }
 
 private:
-    void keepUnless(const std::function<bool(const QString&)>& deleted) {
+    static constexpr qsizetype noEntry = -1;
+
+    // Drops the lines for which `deletedBy` gives the entry that matches, noting each.
+    void keepUnless(const QStringList& entries, ChangeKind kind,
+                    const std::function<qsizetype(const QString&)>& deletedBy) {
         qsizetype kept = 0;
         for (qsizetype i = 0; i < texts_.size(); ++i) {
-            if (deleted(texts_[i]))
+            const auto line = static_cast<std::size_t>(i);
+            if (const qsizetype entry = deletedBy(texts_[i]); entry != noEntry) {
+                if (record_)
+                    record_->add({kind, {}, entries[entry], texts_[i], {}, 0}, lines_[line]);
                 continue;
+            }
+            const auto to = static_cast<std::size_t>(kept);
             texts_[kept] = std::move(texts_[i]);
-            paragraphs_[static_cast<std::size_t>(kept)] = paragraphs_[static_cast<std::size_t>(i)];
+            paragraphs_[to] = paragraphs_[line];
+            if (record_)
+                lines_[to] = lines_[line];
             ++kept;
         }
         texts_.resize(kept);
         paragraphs_.resize(static_cast<std::size_t>(kept));
+        if (record_)
+            lines_.resize(static_cast<std::size_t>(kept));
     }
 
     QStringList texts_;
     std::vector<ParagraphAttributes> paragraphs_;
+    ChangeRecord* record_;
+    std::vector<int> lines_; ///< when recording, the line of the body each line was
 };
 
 void deleteStarting(BodyLines& lines, const QStringList& entries) {
-    lines.deleteMatching(entries, Kept::Trimmed, [](const QString& line, const QString& entry) {
-        return !entry.isEmpty() && line.startsWith(entry, Qt::CaseSensitive);
-    });
+    lines.deleteMatching(entries, Kept::Trimmed, ChangeKind::StartingLineDeleted,
+                         [](const QString& line, const QString& entry) {
+                             return !entry.isEmpty() && line.startsWith(entry, Qt::CaseSensitive);
+                         });
 }
 
 void deleteEnding(BodyLines& lines, const QStringList& entries) {
-    lines.deleteMatching(entries, Kept::Trimmed, [](const QString& line, const QString& entry) {
-        return !entry.isEmpty() && line.endsWith(entry, Qt::CaseInsensitive);
+    lines.deleteMatching(entries, Kept::Trimmed, ChangeKind::EndingLineDeleted,
+                         [](const QString& line, const QString& entry) {
+                             return !entry.isEmpty() && line.endsWith(entry, Qt::CaseInsensitive);
+                         });
+}
+
+// The line breaks a text makes in the document: CR LF, a lone CR or LF.
+int breakCount(const QString& text) {
+    return static_cast<int>(text.count(u'\r') + text.count(u'\n') - text.count(u"\r\n"));
+}
+
+// Replaces as `ReplaceAll` does, noting each occurrence and following the line breaks that the
+// row takes away or brings.
+void replaceRecorded(RichDocument& body, const PairRow& row, const QString& value,
+                     ChangeRecord& record) {
+    std::vector<int> lines;
+    ReplaceAll(body, row.key(), value, [&](int position, int length) {
+        const int line = body.lineAt(position);
+        lines.push_back(line);
+        QString text = body.RawText().sliced(position, length);
+        text.replace(QChar::ParagraphSeparator, u'\n');
+        record.add({ChangeKind::TextReplaced, {}, row.line(), text, value, 0}, line);
     });
+    record.origins().replaceBreaks(lines, breakCount(row.key()), breakCount(value));
+    record.origins().fit(body.document().blockCount());
 }
 
 } // namespace
 
-void Supprimer_Texte_Balise_AVEC(RichDocument& body, const PairList& tags) {
+void Supprimer_Texte_Balise_AVEC(RichDocument& body, const PairList& tags, ChangeRecord* record) {
     for (const PairRow& row : tags.rows) {
         QString text = body.Text();
         const QString passage = TextBetween(text, row.key(), tags.value(row.key()), true);
         if (passage.isEmpty())
             continue; // rebuilding the whole body for nothing would cost as much as a cut
-        const std::vector<ParagraphAttributes> paragraphs =
-            paragraphsAfterCut(text, passage, paragraphsOf(body));
+        const std::vector<int> lines = linesAfterCut(text, passage, [&](int line) {
+            if (record)
+                record->add({ChangeKind::TaggedTextCut, {}, row.line(), passage, {}, 0}, line);
+        });
+        const std::vector<ParagraphAttributes> before = paragraphsOf(body);
+        std::vector<ParagraphAttributes> paragraphs;
+        paragraphs.reserve(lines.size());
+        for (const int line : lines)
+            paragraphs.push_back(before.at(static_cast<std::size_t>(line)));
         text.remove(passage, Qt::CaseSensitive);
         body.SetText(text);
         giveParagraphs(body, paragraphs);
+        if (record) {
+            record->origins().keep(lines);
+            record->origins().fit(body.document().blockCount());
+        }
     }
 }
 
 void Supprimer_Lignes_EXACTES(RichDocument& body, const QStringList& entries) {
-    BodyLines lines(body);
+    BodyLines lines(body, nullptr);
     lines.trim();
     lines.deleteEqual(entries);
     lines.giveTo(body);
 }
 
 void Supprimer_Lignes_DEBUT(RichDocument& body, const QStringList& entries) {
-    BodyLines lines(body);
+    BodyLines lines(body, nullptr);
     lines.trim();
     deleteStarting(lines, entries);
     lines.giveTo(body);
 }
 
 void Supprimer_Lignes_FIN(RichDocument& body, const QStringList& entries) {
-    BodyLines lines(body);
+    BodyLines lines(body, nullptr);
     lines.trim();
     deleteEnding(lines, entries);
     lines.giveTo(body);
 }
 
 void Supprimer_Lignes_CONTIENT(RichDocument& body, const QStringList& entries) {
-    BodyLines lines(body);
+    BodyLines lines(body, nullptr);
     lines.deleteContaining(entries, body.RawText());
     lines.giveTo(body);
 }
 
-void deleteRuleLines(RichDocument& body, const LineDeletionRules& rules) {
-    BodyLines lines(body);
+void deleteRuleLines(RichDocument& body, const LineDeletionRules& rules, ChangeRecord* record) {
+    BodyLines lines(body, record);
     lines.trim();
     lines.deleteEqual(rules.exact);
     deleteStarting(lines, rules.starts);
@@ -233,7 +300,7 @@ void deleteRuleLines(RichDocument& body, const LineDeletionRules& rules) {
     lines.giveTo(body);
 }
 
-void Remplacer_Texte_LISTE(RichDocument& body, const PairList& replacements) {
+void Remplacer_Texte_LISTE(RichDocument& body, const PairList& replacements, ChangeRecord* record) {
     // The value of a key is the first row's with that key in any case.
     QHash<QString, QString> firstValues;
     for (const PairRow& row : replacements.rows) {
@@ -257,7 +324,11 @@ void Remplacer_Texte_LISTE(RichDocument& body, const PairList& replacements) {
         }
         if (!present->contains(searchKey(key)))
             continue;
-        ReplaceAll(body, key, firstValues.value(key.toCaseFolded()));
+        const QString value = firstValues.value(key.toCaseFolded());
+        if (record)
+            replaceRecorded(body, replacements.rows[i], value, *record);
+        else
+            ReplaceAll(body, key, value);
         present.reset();
     }
 }

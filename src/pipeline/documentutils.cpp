@@ -7,7 +7,8 @@
 
 namespace tavelorn {
 
-void ReplaceAll(RichDocument& document, const QString& search, const QString& replacement) {
+void ReplaceAll(RichDocument& document, const QString& search, const QString& replacement,
+                const std::function<void(int position, int length)>& onFound) {
     if (search.isEmpty())
         return;
     // Every occurrence is found before anything changes and replaced from the right, so
@@ -21,6 +22,10 @@ void ReplaceAll(RichDocument& document, const QString& search, const QString& re
         found.push_back(p);
     if (found.empty())
         return;
+    if (onFound) {
+        for (const int position : found)
+            onFound(position, searchLength);
+    }
 
     document.BeginUpdate();
     int insertedLength = 0;

@@ -1,9 +1,12 @@
 #include "finalassembly.h"
 
+#include "changerecord.h"
 #include "documentutils.h"
 #include "fieldlist.h"
 #include "richdocument.h"
 #include "textutils.h"
+
+#include <vector>
 
 namespace tavelorn {
 
@@ -32,6 +35,20 @@ QString firstMarker(const QString& text, qsizetype& from) {
     return {};
 }
 
+// The lines left once the lines `deleted` (in order) are gone from a document now of `total`.
+void keepAllBut(LineOrigins& origins, const std::vector<int>& deleted, int total) {
+    std::vector<int> kept;
+    kept.reserve(static_cast<std::size_t>(total));
+    auto next = deleted.cbegin();
+    for (int line = 0; static_cast<int>(kept.size()) < total; ++line) {
+        if (next != deleted.cend() && *next == line)
+            ++next;
+        else
+            kept.push_back(line);
+    }
+    origins.keep(kept);
+}
+
 } // namespace
 
 void fillMergeFields(RichDocument& document, const SystemFields& system, const FieldList& fields) {
@@ -45,28 +62,49 @@ void fillMergeFields(RichDocument& document, const SystemFields& system, const F
     }
 }
 
-void removeLeftoverMarkers(RichDocument& document) {
+void removeLeftoverMarkers(RichDocument& document, ChangeRecord* record) {
     // Text before the first marker found holds none, so each search starts there. Markers never
     // span a line, so the text with one character per break will do.
     qsizetype from = 0;
     for (QString marker = firstMarker(document.RawText(), from); !marker.isEmpty();
-         marker = firstMarker(document.RawText(), from))
-        ReplaceAll(document, marker, QString());
+         marker = firstMarker(document.RawText(), from)) {
+        if (!record) {
+            ReplaceAll(document, marker, QString());
+            continue;
+        }
+        ReplaceAll(document, marker, QString(), [&](int position, int length) {
+            record->add({ChangeKind::MarkerRemoved,
+                         {},
+                         {},
+                         document.RawText().sliced(position, length),
+                         {},
+                         0},
+                        document.lineAt(position));
+        });
+    }
 }
 
-void reduceBlankLines(RichDocument& document) {
+void reduceBlankLines(RichDocument& document, ChangeRecord* record) {
     auto lines = document.Lines();
     bool previousBlank = lines.Count() > 0 && TrimSpaces(lines[0]).isEmpty();
+    std::vector<int> deleted; // the lines as they were before, for the record to follow once
     int i = 1;
     while (i < lines.Count()) {
         const bool blank = TrimSpaces(lines[i]).isEmpty();
         if (blank && previousBlank) {
+            if (record) {
+                const int was = i + static_cast<int>(deleted.size());
+                record->add({ChangeKind::BlankLineRemoved, {}, {}, lines[i], {}, 0}, was);
+                deleted.push_back(was);
+            }
             lines.Delete(i);
             continue;
         }
         previousBlank = blank;
         ++i;
     }
+    if (record && !deleted.empty())
+        keepAllBut(record->origins(), deleted, document.document().blockCount());
 }
 
 void removeSquareBrackets(RichDocument& document) {

@@ -4,6 +4,7 @@
 
 namespace tavelorn {
 
+class ChangeRecord;
 class FieldList;
 class RichDocument;
 
@@ -21,11 +22,12 @@ void fillMergeFields(RichDocument& document, const SystemFields& system, const F
 
 /// Removes the markers left unfilled: "<", a name (a letter, then letters, digits, "_", "-"
 /// or "."), ">", on one line, every occurrence in any letter case. A lone "<" or ">" of the
-/// result stays.
-void removeLeftoverMarkers(RichDocument& document);
+/// result stays. `record`, when given, notes every marker removed.
+void removeLeftoverMarkers(RichDocument& document, ChangeRecord* record = nullptr);
 
-/// Shrinks every run of blank lines (empty once trimmed) to its first line.
-void reduceBlankLines(RichDocument& document);
+/// Shrinks every run of blank lines (empty once trimmed) to its first line. `record`, when
+/// given, notes every line removed.
+void reduceBlankLines(RichDocument& document, ChangeRecord* record = nullptr);
 
 /// Removes every "[" and "]".
 void removeSquareBrackets(RichDocument& document);

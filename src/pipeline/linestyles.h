@@ -6,7 +6,9 @@
 
 namespace tavelorn {
 
+class ChangeRecord;
 class RichDocument;
+struct BodyChange;
 
 /// The line lists and looks of the line styles.
 struct LineStyleRules {
@@ -23,7 +25,12 @@ struct LineStyleRules {
 
 /// Styles the first occurrence of each entry: paragraphs, titles and sub-titles when the
 /// occurrence begins its line (wrapped in line breaks as the switches say), highlighted
-/// texts wherever they stand.
-void MISE_EN_STYLE(RichDocument& body, const LineStyleRules& rules);
+/// texts wherever they stand. `record`, when given, notes every text styled or wrapped.
+void MISE_EN_STYLE(RichDocument& body, const LineStyleRules& rules, ChangeRecord* record = nullptr);
+
+/// Notes `change` of the selected text (its text) in `record`.
+void noteSelection(const RichDocument& body, ChangeRecord& record, BodyChange change);
+/// Puts the selection between two line breaks; `record`, when given, follows the lines.
+void wrapSelection(RichDocument& body, ChangeRecord* record);
 
 } // namespace tavelorn

@@ -1,5 +1,7 @@
 #include "regexstyling.h"
 
+#include "changerecord.h"
+#include "linestyles.h"
 #include "regexpattern.h"
 #include "richdocument.h"
 #include "textsearch.h"
@@ -88,6 +90,25 @@ private:
     std::set<qsizetype> gaps_;
 };
 
+// The line of each position of a text with one separator per break.
+class LinesOfText {
+public:
+    explicit LinesOfText(const QString& text) {
+        starts_.push_back(0);
+        for (qsizetype at = text.indexOf(QChar::ParagraphSeparator); at >= 0;
+             at = text.indexOf(QChar::ParagraphSeparator, at + 1))
+            starts_.push_back(at + 1);
+    }
+
+    int lineAt(qsizetype position) const {
+        return static_cast<int>(std::upper_bound(starts_.cbegin(), starts_.cend(), position) -
+                                starts_.cbegin() - 1);
+    }
+
+private:
+    std::vector<qsizetype> starts_;
+};
+
 bool holdsLineBreak(const QString& text) {
     return text.contains(u'\r') || text.contains(u'\n') || text.contains(QChar::ParagraphSeparator);
 }
@@ -97,8 +118,11 @@ bool holdsLineBreak(const QString& text) {
 // the first one of the text as it was that no break has split since: it is found there, where
 // positions stay put, instead of searching the changed text from its start after every wrap.
 // The matches are wrapped in their order, as each wrap may style what an earlier one did.
-void wrapEachMatch(RichDocument& body, const QStringList& matches, const StyleRecord& style) {
+void wrapEachMatch(RichDocument& body, const QStringList& matches, const StyleRecord& style,
+                   const RuleNote& note) {
     const QString document = body.FoldedText(); // as it was before the wraps
+    const LinesOfText linesBefore(note.record ? document : QString());
+    std::vector<int> brokenLines; // where each break went, in the lines as they were
     // Where the search for each text goes on: an occurrence, once split, stays split.
     QHash<QString, qsizetype> next = firstOccurrences(document, matches);
     InsertedBreaks breaks(document.size());
@@ -115,10 +139,21 @@ void wrapEachMatch(RichDocument& body, const QStringList& matches, const StyleRe
             continue;
         body.SetSelStart(static_cast<int>(position) + breaks.before(position));
         body.SetSelLength(static_cast<int>(needle.size()));
+        if (note.record) {
+            BodyChange change = note.change;
+            change.text = body.SelText();
+            note.record->add(std::move(change), linesBefore.lineAt(position));
+            brokenLines.push_back(linesBefore.lineAt(position));
+            brokenLines.push_back(linesBefore.lineAt(position + needle.size()));
+        }
         Appliquer_Style(body, style);
         body.SetSelText(QStringLiteral("\r\n") + body.SelText() + QStringLiteral("\r\n"));
         breaks.add(position);
         breaks.add(position + needle.size());
+    }
+    if (note.record) {
+        std::sort(brokenLines.begin(), brokenLines.end());
+        note.record->origins().breakLines(brokenLines);
     }
 }
 
@@ -127,13 +162,15 @@ enum class LineMatch { WholeWord, Anywhere };
 // Per line: the first match, reduced by `reduce`, looked for in that line only.
 void styleEachLine(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style,
                    const std::function<QString(const QString&)>& reduce, LineMatch match,
-                   bool bullet) {
+                   bool bullet, const RuleNote& note) {
     // These rules change formats only, so the lines read at the start stay where they are.
     const QStringList lines = body.Lines().All();
     const FindOptions options =
         match == LineMatch::WholeWord ? FindOptions(FindOption::WholeWord) : FindOptions();
     int lineStart = 0;
+    int lineNumber = -1;
     for (const QString& line : lines) {
+        ++lineNumber;
         const int start = std::exchange(lineStart, lineStart + static_cast<int>(line.size()) + 1);
         const QString found = reduce(pattern.firstMatch(line));
         if (found.isEmpty())
@@ -143,6 +180,11 @@ void styleEachLine(RichDocument& body, const RegexPattern& pattern, const StyleR
             continue;
         body.SetSelStart(position);
         body.SetSelLength(static_cast<int>(found.size()));
+        if (note.record) {
+            BodyChange change = note.change;
+            change.text = body.SelText();
+            note.record->add(std::move(change), lineNumber);
+        }
         Appliquer_Style(body, style);
         if (bullet)
             body.Paragraph().SetNumbering(Numbering::Bullet);
@@ -150,22 +192,22 @@ void styleEachLine(RichDocument& body, const RegexPattern& pattern, const StyleR
 }
 
 void runRule(RichDocument& body, const RuleDefinition& rule, const RegexPattern& pattern,
-             const StyleRecord& style, bool pathoBullet) {
+             const StyleRecord& style, bool pathoBullet, const RuleNote& note) {
     switch (rule.kind) {
     case RuleKind::Text:
-        DoRegEx_Texte(body, pattern, style, false);
+        DoRegEx_Texte(body, pattern, style, false, note);
         break;
     case RuleKind::WrappedText:
-        DoRegEx_Texte(body, pattern, style, true);
+        DoRegEx_Texte(body, pattern, style, true, note);
         break;
     case RuleKind::Words:
-        DoRegEx_Lignes(body, pattern, style);
+        DoRegEx_Lignes(body, pattern, style, note);
         break;
     case RuleKind::Values:
-        DoRegEx_Valeurs(body, pattern, style);
+        DoRegEx_Valeurs(body, pattern, style, note);
         break;
     case RuleKind::Patho:
-        DoRegEx_Patho(body, pattern, style, pathoBullet);
+        DoRegEx_Patho(body, pattern, style, pathoBullet, note);
         break;
     }
 }
@@ -188,7 +230,7 @@ const QStringList& regexRuleNames() {
 
 QStringList DoRegEx(RichDocument& body,
                     const std::function<RegexRuleSettings(RegexRule rule)>& settingsOf,
-                    bool pathoBullet) {
+                    bool pathoBullet, ChangeRecord* record) {
     QStringList messages;
     for (const RuleDefinition& rule : ruleDefinitions) {
         const QString name = QLatin1String(rule.name);
@@ -210,16 +252,19 @@ QStringList DoRegEx(RichDocument& body,
                 throw UserError(patternRequired);
             }
         }
-        runRule(body, rule, RegexPattern(settings.pattern, name), settings.style, pathoBullet);
+        const RuleNote note{record,
+                            {ChangeKind::PatternStyled, rule.rule, settings.pattern, {}, {}, 0}};
+        runRule(body, rule, RegexPattern(settings.pattern, name), settings.style, pathoBullet,
+                note);
     }
     return messages;
 }
 
 void DoRegEx_Texte(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style,
-                   bool wrap) {
+                   bool wrap, const RuleNote& note) {
     const QStringList matches = pattern.allMatches(body.Text());
     if (wrap && std::none_of(matches.cbegin(), matches.cend(), &holdsLineBreak)) {
-        wrapEachMatch(body, matches, style);
+        wrapEachMatch(body, matches, style, note);
         return;
     }
     if (wrap) {
@@ -231,8 +276,10 @@ void DoRegEx_Texte(RichDocument& body, const RegexPattern& pattern, const StyleR
                 continue;
             body.SetSelStart(position);
             body.SetSelLength(LengthInDocument(match));
+            if (note.record)
+                noteSelection(body, *note.record, note.change);
             Appliquer_Style(body, style);
-            body.SetSelText(QStringLiteral("\r\n") + body.SelText() + QStringLiteral("\r\n"));
+            wrapSelection(body, note.record);
         }
         return;
     }
@@ -244,21 +291,25 @@ void DoRegEx_Texte(RichDocument& body, const RegexPattern& pattern, const StyleR
             continue;
         body.SetSelStart(static_cast<int>(position));
         body.SetSelLength(LengthInDocument(match));
+        if (note.record)
+            noteSelection(body, *note.record, note.change);
         Appliquer_Style(body, style);
     }
 }
 
-void DoRegEx_Lignes(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style) {
-    styleEachLine(body, pattern, style, &TrimSpaces, LineMatch::WholeWord, false);
+void DoRegEx_Lignes(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style,
+                    const RuleNote& note) {
+    styleEachLine(body, pattern, style, &TrimSpaces, LineMatch::WholeWord, false, note);
 }
 
-void DoRegEx_Valeurs(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style) {
-    styleEachLine(body, pattern, style, &Garder_Chiffres, LineMatch::Anywhere, false);
+void DoRegEx_Valeurs(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style,
+                     const RuleNote& note) {
+    styleEachLine(body, pattern, style, &Garder_Chiffres, LineMatch::Anywhere, false, note);
 }
 
 void DoRegEx_Patho(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style,
-                   bool bullet) {
-    styleEachLine(body, pattern, style, &TrimSpaces, LineMatch::WholeWord, bullet);
+                   bool bullet, const RuleNote& note) {
+    styleEachLine(body, pattern, style, &TrimSpaces, LineMatch::WholeWord, bullet, note);
 }
 
 QString Garder_Chiffres(const QString& text) {

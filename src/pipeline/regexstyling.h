@@ -1,5 +1,6 @@
 #pragma once
 
+#include "changerecord.h"
 #include "stylerecord.h"
 
 #include <QStringList>
@@ -39,22 +40,25 @@ const QStringList& regexRuleNames();
 
 /// Runs every enabled rule in order on the body. Returns the messages to show the user (a
 /// rule that has no pattern and says so); throws for a missing pattern where one is required
-/// and for a pattern that does not compile or runs away.
+/// and for a pattern that does not compile or runs away. `record`, when given, notes every
+/// text styled.
 QStringList DoRegEx(RichDocument& body,
                     const std::function<RegexRuleSettings(RegexRule rule)>& settingsOf,
-                    bool pathoBullet);
+                    bool pathoBullet, ChangeRecord* record = nullptr);
 
 /// Styles, for each match of the pattern in the whole text, its first occurrence, wrapped
 /// in line breaks when asked.
 void DoRegEx_Texte(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style,
-                   bool wrap);
+                   bool wrap, const RuleNote& note = {});
 /// Styles, in each line, the first match when it stands there as a whole word.
-void DoRegEx_Lignes(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style);
+void DoRegEx_Lignes(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style,
+                    const RuleNote& note = {});
 /// Styles, in each line, the number kept from the first match.
-void DoRegEx_Valeurs(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style);
+void DoRegEx_Valeurs(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style,
+                     const RuleNote& note = {});
 /// As `DoRegEx_Lignes`, and bullets the line when asked.
 void DoRegEx_Patho(RichDocument& body, const RegexPattern& pattern, const StyleRecord& style,
-                   bool bullet);
+                   bool bullet, const RuleNote& note = {});
 
 /// Keeps the spaces, "+", ",", "-", "." and digits of a text, then trims it.
 QString Garder_Chiffres(const QString& text);

@@ -175,6 +175,10 @@ QPoint RichDocument::CaretPos() const {
     return {cursor_.position() - block.position(), block.blockNumber()};
 }
 
+int RichDocument::lineAt(int position) const {
+    return document_.findBlock(position).blockNumber();
+}
+
 int RichDocument::FindText(const QString& text, int start, int length, FindOptions options) const {
     const QString& content = plainText();
     if (text.isEmpty() || start < 0 || start > content.size())

@@ -88,6 +88,8 @@ public:
 
     /// The caret's column (x) and line (y).
     QPoint CaretPos() const;
+    /// The line (from 0) that holds `position`.
+    int lineAt(int position) const;
 
     /// The first occurrence lying entirely within [start, start + |length|], or -1.
     int FindText(const QString& text, int start, int length, FindOptions options = {}) const;

@@ -90,6 +90,36 @@ TEST_F(ComposerTest, TheClipboardFillsOnlyAnEmptyBodyWhenTheOptionAllows) {
     EXPECT_EQ(workspace.RTF_BODY.Text(), "from the clipboard");
 }
 
+TEST_F(ComposerTest, TheResultReadIsKeptAsItArrivedWhileTheRulesChangeTheBody) {
+    clipboard.content.plainText = smearReport;
+    composer().start(exampleArgument);
+    EXPECT_FALSE(workspace.RTF_BODY.Text().contains("FINFICHIER")) << "the rules ran";
+    EXPECT_EQ(workspace.received.lines(), smearReport.split("\r\n").first(7));
+    composer().DoCompose();
+    EXPECT_EQ(workspace.received.lines().last(), "****FINFICHIER****") << "and still after";
+}
+
+TEST_F(ComposerTest, OnlyTheNextResultOrEscapeReplacesTheResultReceived) {
+    clipboard.content.plainText = "first result\r\n****FINFICHIER****";
+    composer().ClipBoard_READ();
+    clipboard.content.plainText = "second result";
+    composer().ClipBoard_READ(); // the body is not empty: nothing arrives
+    EXPECT_EQ(workspace.received.lines(), (QStringList{"first result", "****FINFICHIER****"}));
+    composer().DoCompose();
+    ASSERT_EQ(workspace.changes.changes().size(), 1u) << "the last line deleted";
+    composer().escape();
+    EXPECT_TRUE(workspace.received.isEmpty());
+    EXPECT_TRUE(workspace.changes.changes().empty());
+    composer().ClipBoard_READ();
+    EXPECT_EQ(workspace.received.lines(), QStringList{"second result"});
+}
+
+TEST_F(ComposerTest, ABodyThatArrivedOtherwiseIsReceivedWhenItIsFirstComposed) {
+    workspace.RTF_BODY.SetText("typed by hand\r\n****FINFICHIER****");
+    composer().DoCompose();
+    EXPECT_EQ(workspace.received.lines(), (QStringList{"typed by hand", "****FINFICHIER****"}));
+}
+
 TEST_F(ComposerTest, StartSetsTheTitleAndTheKnownTitles) {
     composer().start(QString());
     EXPECT_EQ(workspace.title, "Korvil_2026_12_12-093000");

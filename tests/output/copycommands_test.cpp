@@ -117,6 +117,8 @@ TEST_F(CopyCommandsTest, TheAutomaticCopyReplacesTheBodyAndWithoutDialogsSaysNot
     copy.DoAutoCOPY(QString());
     EXPECT_FALSE(clipboard.content.plainText.contains(QStringLiteral("earlier")));
     EXPECT_TRUE(clipboard.content.plainText.contains(QStringLiteral("Cellularité")));
+    EXPECT_TRUE(ws.received.lines().contains(QStringLiteral("Cellularité : abondante")))
+        << "the result read is the result received";
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(view.closes, 1);
 }

@@ -272,6 +272,9 @@ TEST_F(DocumentFilesTest, ReloadingBringsBackTheEditedFileAndWithoutOneDoesNothi
     files.reloadHeader();
     EXPECT_EQ(ws.RTF_BODY.Text(), QStringLiteral("corrigé dans le traitement de texte\r\n"));
     EXPECT_EQ(ws.RTF_HEAD.Text(), QStringLiteral("nouvelle entête\r\n"));
+    EXPECT_EQ(ws.received.lines(),
+              QStringList{QStringLiteral("corrigé dans le traitement de texte")})
+        << "a body reloaded is the result received";
 }
 
 // The patient's earlier document stays whole and the folder last used stays the folder used

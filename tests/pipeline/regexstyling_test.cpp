@@ -36,7 +36,7 @@ QStringList styled(RichDocument& document) {
     return runs;
 }
 
-using LineRule = void (*)(RichDocument&, const RegexPattern&, const StyleRecord&);
+using LineRule = void (*)(RichDocument&, const RegexPattern&, const StyleRecord&, const RuleNote&);
 
 struct RuleCase {
     const char* name;
@@ -86,7 +86,7 @@ TEST(RegexStyling, PerLineRulesStyleTheMatchInItsLine) {
         SCOPED_TRACE(c.name);
         RichDocument body;
         body.SetText(QString::fromUtf8(c.body));
-        c.rule(body, RegexPattern(QString::fromUtf8(c.pattern)), marker());
+        c.rule(body, RegexPattern(QString::fromUtf8(c.pattern)), marker(), {});
         EXPECT_EQ(styled(body), c.styledRuns);
     }
 }

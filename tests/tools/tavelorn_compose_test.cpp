@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 namespace tavelorn {
@@ -106,6 +108,58 @@ TEST_F(ComposeCommand, DropsControlCharactersFromTheResult) {
     EXPECT_EQ(run.out, "Fer s\xC3\xA9rique\r\n");
 }
 
+// A result whose second line the built-in rule deletes and whose third a practice's rule does.
+class ExplainCommand : public ComposeCommand {
+protected:
+    void SetUp() override {
+        folder.write("MEMO_LIGNE_SUPPR_CONTIENT.TXT", "normal\r\n");
+        folder.write("body.txt", "Hémoglobine : 14\r\n****FINFICHIER****\r\nFrottis anormal\r\n");
+    }
+};
+
+TEST_F(ExplainCommand, SaysOnStandardErrorWhatEachRuleChangedAtWhichLine) {
+    const ProgramRun run = compose({folder.path("body.txt"), "--explain", "--to", "txt"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains("anormal")) << "the document is composed as ever";
+    EXPECT_TRUE(run.err.contains("ligne 2 : ligne supprimée (égale) : MEMO_LIGNE_SUPPR "
+                                 "« ****FINFICHIER**** » : « ****FINFICHIER**** »\n"))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("ligne 3 : ligne supprimée (contient) : "
+                                 "MEMO_LIGNE_SUPPR_CONTIENT « normal » : « Frottis anormal »\n"));
+    EXPECT_TRUE(run.err.contains("\nMEMO_LIGNE_SUPPR_CONTIENT « normal » : 1 ligne\n"));
+}
+
+TEST_F(ExplainCommand, GivesOneJsonObjectPerChange) {
+    const ProgramRun run =
+        compose({folder.path("body.txt"), "--explain-format", "json", "-o", folder.path("d.rtf")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.err.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    QStringList deleted;
+    for (const QString& line : lines) {
+        const QJsonObject change = QJsonDocument::fromJson(line.toUtf8()).object();
+        ASSERT_FALSE(change.isEmpty()) << line.toStdString();
+        if (change["kind"].toString().startsWith("line-deleted"))
+            deleted << QString::number(change["line"].toInt()) + ' ' + change["text"].toString();
+    }
+    EXPECT_EQ(deleted, (QStringList{"2 ****FINFICHIER****", "3 Frottis anormal"}));
+}
+
+TEST_F(ExplainCommand, WritesAFileOnlyWhenAskedAndForItsOwnerAlone) {
+    const ProgramRun quiet = compose({folder.path("body.txt"), "-o", folder.path("d.rtf")});
+    EXPECT_TRUE(quiet.err.isEmpty()) << "nothing said unasked";
+    const ProgramRun run = compose({folder.path("body.txt"), "--explain-to",
+                                    folder.path("changes.txt"), "-o", folder.path("d.rtf")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(folder.read("changes.txt")).contains("« Frottis anormal »"));
+#ifdef Q_OS_UNIX
+    EXPECT_EQ(QFileInfo(folder.path("changes.txt")).permissions() &
+                  (QFile::ReadGroup | QFile::ReadOther),
+              QFile::Permissions());
+#endif
+}
+
 TEST_F(ComposeCommand, AnOutputFileThatCannotBeWrittenIsAnErrorNamingIt) {
     QDir(folder.folder()).mkdir("taken.rtf");
     folder.write("body.txt", "Conclusion : normal");
@@ -180,6 +234,7 @@ TEST_F(ComposeCommand, UsageErrorsExitWithTwo) {
     EXPECT_EQ(compose({"--to", "doc"}).exitCode, 2);
     EXPECT_EQ(compose({"a.txt", "b.txt"}).exitCode, 2);
     EXPECT_EQ(compose({"--unknown"}).exitCode, 2);
+    EXPECT_EQ(compose({"--explain-format", "xml"}).exitCode, 2);
 }
 
 } // namespace

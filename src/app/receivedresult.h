@@ -1,0 +1,30 @@
+#pragma once
+
+#include "pipeline/richdocument.h"
+
+#include <QStringList>
+#include <memory>
+
+namespace tavelorn {
+
+/// The result as it arrived (clipboard read, reload, the composer's input), kept apart from
+/// the body that the rules change in place, so that what they did can be shown against it.
+/// It lives in memory only and is replaced, whole, by the next result.
+class ReceivedResult {
+public:
+    /// Keeps a copy of `body`, with its attributes, in place of the result before.
+    void receive(const RichDocument& body);
+    /// Forgets the result: no result has arrived since.
+    void clear();
+
+    bool isEmpty() const { return document_->document().isEmpty(); }
+    /// The result, read only; an empty document when none arrived.
+    const QTextDocument& document() const { return document_->document(); }
+    /// Its lines, in order: line n of the record is `lines()[n - 1]`.
+    QStringList lines() const;
+
+private:
+    std::unique_ptr<RichDocument> document_ = std::make_unique<RichDocument>();
+};
+
+} // namespace tavelorn
