@@ -145,6 +145,12 @@ void Composer::composeBodyOnly() {
     DoCompoze_FinalRTF();
 }
 
+void Composer::composeFromReceived() {
+    if (!workspace_.received.isEmpty())
+        workspace_.received.restoreInto(workspace_.RTF_BODY);
+    DoCompose();
+}
+
 void Composer::receiveUnlessReceived() {
     // A result typed, pasted or dropped into the editor arrives without a read: it is the
     // body that the first composition finds.

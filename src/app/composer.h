@@ -57,6 +57,9 @@ public:
     void DoCompoze_FinalRTF();
     /// The composition without the header, as the copy command makes it.
     void composeBodyOnly();
+    /// Puts the result received back in the body, in place of what the rules (or the user)
+    /// made of it, and composes it: what a changed rule list does to the result, on its own.
+    void composeFromReceived();
 
     /// Adds a title (the title box's own text when `title` is empty) to the known titles,
     /// saying so when `notify`.

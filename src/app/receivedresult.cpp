@@ -14,6 +14,11 @@ void ReceivedResult::clear() {
     document_ = std::make_unique<RichDocument>();
 }
 
+void ReceivedResult::restoreInto(RichDocument& body) const {
+    body.Clear();
+    body.ReplaceSelectionWithCopy(*document_, false);
+}
+
 QStringList ReceivedResult::lines() const {
     return document_->Lines().All();
 }

@@ -16,6 +16,8 @@ public:
     void receive(const RichDocument& body);
     /// Forgets the result: no result has arrived since.
     void clear();
+    /// Puts the result, with its attributes, in place of what `body` holds.
+    void restoreInto(RichDocument& body) const;
 
     bool isEmpty() const { return document_->document().isEmpty(); }
     /// The result, read only; an empty document when none arrived.

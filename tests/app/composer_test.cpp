@@ -9,6 +9,7 @@
 #include "qtprinters.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tavelorn {
@@ -118,6 +119,28 @@ TEST_F(ComposerTest, ABodyThatArrivedOtherwiseIsReceivedWhenItIsFirstComposed) {
     workspace.RTF_BODY.SetText("typed by hand\r\n****FINFICHIER****");
     composer().DoCompose();
     EXPECT_EQ(workspace.received.lines(), (QStringList{"typed by hand", "****FINFICHIER****"}));
+}
+
+TEST_F(ComposerTest, ComposingFromTheResultReceivedTracesEveryChangeToItsLine) {
+    clipboard.content.plainText = smearReport;
+    composer().start(exampleArgument);
+    workspace.lineLists["MEMO_LIGNE_SUPPR_CONTIENT"].lines = {"normal"};
+    composer().DoCompose(); // on the body already changed: its lines are not the result's
+    ASSERT_FALSE(workspace.changes.changes().empty());
+    EXPECT_EQ(workspace.changes.changes().front().line, 0);
+
+    workspace.RTF_BODY.SetText("edited by hand");
+    composer().composeFromReceived();
+    EXPECT_FALSE(workspace.RTF_BODY.Text().contains("edited by hand"));
+    EXPECT_TRUE(workspace.RTF_BODY.Text().contains("Cellularité : 12 %"));
+    const auto& changes = workspace.changes.changes();
+    const auto deleted = std::find_if(changes.begin(), changes.end(), [](const BodyChange& c) {
+        return c.kind == ChangeKind::ContainingLineDeleted;
+    });
+    ASSERT_NE(deleted, changes.end());
+    EXPECT_EQ(deleted->text, "Conclusion : frottis normal");
+    EXPECT_EQ(deleted->line, 6);
+    EXPECT_FALSE(workspace.RTF.Text().contains("frottis normal"));
 }
 
 TEST_F(ComposerTest, StartSetsTheTitleAndTheKnownTitles) {
