@@ -166,7 +166,8 @@ void Composer::startRecord() {
     }
     // A body composed before, or edited, no longer has the received result's lines.
     const bool received = ws.RTF_BODY.Lines().All() == ws.received.lines();
-    ws.changes.start(ws.RTF_BODY.document().blockCount(), received);
+    ws.changes.start(ws.RTF_BODY.document().blockCount(), received,
+                     ws.RTF_BODY.document().revision());
 }
 
 ChangeRecord* Composer::record() {
@@ -196,9 +197,12 @@ void Composer::DoCompoze_BODY() {
     view_.focus(ws.RTF);
     const int bodyStart = ws.RTF.lineAt(ws.RTF.SelStart());
     AppendRichText(ws.RTF_BODY, ws.RTF);
-    // From here on the record follows the lines of the final document.
-    if (ChangeRecord* changes = record())
+    // From here on the record follows the lines of the final document; a composition of the
+    // body as it stands now (a rule captured from the preview) starts from its lines.
+    if (ChangeRecord* changes = record()) {
+        changes->keepBodyOrigins(ws.RTF_BODY.document().revision());
         changes->origins().placeAt(bodyStart, ws.RTF.document().blockCount());
+    }
 }
 
 QStringList Composer::lines(LineListId list) const {

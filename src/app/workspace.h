@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capturehistory.h"
 #include "catalogue.h"
 #include "config/checkstates.h"
 #include "config/lists.h"
@@ -79,6 +80,8 @@ public:
     ReceivedResult received;
     /// What the last composition changed, and by which rule.
     ChangeRecord changes;
+    /// The rules captured from the preview during this run, for taking them back.
+    CaptureHistory captures;
 
     /// `ValueListEditor1`: the particulars passed on the command line.
     FieldList fields;

@@ -2,10 +2,20 @@
 
 namespace tavelorn {
 
-void ChangeRecord::start(int lines, bool received) {
+void ChangeRecord::start(int lines, bool received, int revision) {
     changes_.clear();
-    origins_ = received ? LineOrigins(lines) : LineOrigins();
+    if (received)
+        origins_ = LineOrigins(lines);
+    else if (revision == bodyRevision_ && bodyOrigins_.count() == lines)
+        origins_ = bodyOrigins_;
+    else
+        origins_ = LineOrigins();
     origins_.fit(lines);
+}
+
+void ChangeRecord::keepBodyOrigins(int revision) {
+    bodyOrigins_ = origins_;
+    bodyRevision_ = revision;
 }
 
 void ChangeRecord::add(BodyChange change, int line) {

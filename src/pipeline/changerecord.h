@@ -57,8 +57,12 @@ struct RuleNote {
 class ChangeRecord {
 public:
     /// Starts over on a body of `lines` lines (blocks): the received result's own lines when
-    /// `received`, else lines that cannot be traced back to it.
-    void start(int lines, bool received);
+    /// `received`; else, for the body that the last composition left as it was (`revision`
+    /// tells), the lines it traced; else lines that cannot be traced back to it.
+    void start(int lines, bool received, int revision);
+    /// Keeps the origins of the body's lines as the composition's steps left them, for the
+    /// next composition of that same body, at `revision`, to start from.
+    void keepBodyOrigins(int revision);
 
     /// Notes `change` of the text at `line` (from 0) of the document being changed, unless
     /// that line is outside the received result.
@@ -71,6 +75,8 @@ public:
 private:
     std::vector<BodyChange> changes_;
     LineOrigins origins_;
+    LineOrigins bodyOrigins_;
+    int bodyRevision_ = -1;
 };
 
 } // namespace tavelorn

@@ -1,9 +1,13 @@
 #include "rulecapture.h"
 
 #include "app/composer.h"
+#include "app/deletionpreview.h"
 #include "app/workspace.h"
+#include "pipeline/bodycleaning.h"
 #include "pipeline/textutils.h"
 #include "platform/dialogs.h"
+
+#include <QTextBlock>
 
 namespace tavelorn {
 
@@ -41,6 +45,27 @@ const LineCaptureRule& ruleOf(LineCapture capture) {
     Q_UNREACHABLE();
 }
 
+// The deletion rule a capture adds, alone; none for the captures that delete nothing.
+std::optional<LineDeletionRules> deletionOf(LineCapture capture, const QString& entry) {
+    LineDeletionRules rules;
+    switch (capture) {
+    case LineCapture::DeleteLine:
+        rules.exact = {entry};
+        return rules;
+    case LineCapture::DeleteLineStarting:
+        rules.starts = {entry};
+        return rules;
+    case LineCapture::DeleteLineContaining:
+        rules.contains = {entry};
+        return rules;
+    case LineCapture::DeleteLineEnding:
+        rules.ends = {entry};
+        return rules;
+    default:
+        return std::nullopt;
+    }
+}
+
 QString quoted(const QString& text) {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
@@ -61,13 +86,32 @@ void RuleCapture::captureLine(LineCapture capture) {
         dialogs_.message(MessageKind::Plain, QString(), QString::fromUtf16(rule.nothingSelected));
         return;
     }
+    if (!keepsDeletion(capture, selection))
+        return;
     workspace_.list(rule.list).lines.append(selection);
+    CapturedRule captured{std::pair(rule.list, selection), {}, {}};
     if (capture == LineCapture::DeleteLineStarting)
         dialogs_.message(MessageKind::Plain, QString(),
                          selection + QStringLiteral("\r\n\r\nAjouté !"));
     if (capture == LineCapture::TitleLine)
-        setTitle(selection);
+        setTitle(selection, captured);
+    workspace_.captures.add(std::move(captured));
     composer_.DoCompose();
+}
+
+bool RuleCapture::keepsDeletion(LineCapture capture, const QString& selection) {
+    const std::optional<LineDeletionRules> deletion = deletionOf(capture, selection);
+    if (!deletion)
+        return true;
+    const RichDocument& preview = workspace_.RTF;
+    const QString selectedLine =
+        preview.document().findBlockByNumber(preview.lineAt(preview.SelStart())).text();
+    const QStringList others = otherLinesDeleted(workspace_.RTF_BODY, *deletion, selectedLine);
+    if (others.isEmpty())
+        return true;
+    leaveStayOnTop_();
+    return dialogs_.confirm(Question::YesNo, QStringLiteral("Ligne à supprimer"),
+                            otherLinesQuestion(others)) == Answer::Yes;
 }
 
 void RuleCapture::captureTitleExpression() {
@@ -86,8 +130,11 @@ void RuleCapture::captureTitleExpression() {
         UpperAsciiLetters(expression));
     if (answer) {
         const QString title = UpperAsciiLetters(*answer);
-        workspace_.list(PairListId::TitlesByText).rows.emplace_back(expression, title);
-        setTitle(title);
+        const PairRow row(expression, title);
+        workspace_.list(PairListId::TitlesByText).rows.push_back(row);
+        CapturedRule captured{std::pair(PairListId::TitlesByText, row), {}, {}};
+        setTitle(title, captured);
+        workspace_.captures.add(std::move(captured));
     }
     composer_.DoCompose();
 }
@@ -100,8 +147,11 @@ void RuleCapture::captureReplacement() {
         return;
     }
     if (const std::optional<QString> answer = dialogs_.input(
-            QStringLiteral("Remplacer ..."), selection + QStringLiteral(" par :"), selection))
-        workspace_.list(PairListId::Replacements).rows.emplace_back(selection, *answer);
+            QStringLiteral("Remplacer ..."), selection + QStringLiteral(" par :"), selection)) {
+        const PairRow row(selection, *answer);
+        workspace_.list(PairListId::Replacements).rows.push_back(row);
+        workspace_.captures.add({std::pair(PairListId::Replacements, row), {}, {}});
+    }
     composer_.DoCompose();
 }
 
@@ -118,16 +168,36 @@ void RuleCapture::captureTagPair(bool keepTags) {
     if (!closing)
         return;
     const PairListId list = keepTags ? PairListId::TaggedTextOnly : PairListId::TaggedTextAndTags;
-    workspace_.list(list).rows.emplace_back(*opening, *closing);
+    const PairRow row(*opening, *closing);
+    workspace_.list(list).rows.push_back(row);
+    workspace_.captures.add({std::pair(list, row), {}, {}});
 }
 
 void RuleCapture::replaceTitleFromBody() {
     workspace_.title = workspace_.RTF_BODY.SelText();
 }
 
-void RuleCapture::setTitle(const QString& title) {
+void RuleCapture::takeBackLastCapture() {
+    if (workspace_.captures.isEmpty()) {
+        dialogs_.message(MessageKind::Plain, QString(),
+                         QString::fromUtf16(u"Aucune règle capturée à annuler."));
+        return;
+    }
+    workspace_.captures.takeBack(workspace_);
+    composer_.composeFromReceived();
+}
+
+std::optional<QString> RuleCapture::lastCapture() const {
+    if (workspace_.captures.isEmpty())
+        return std::nullopt;
+    return workspace_.captures.newest().caption();
+}
+
+void RuleCapture::setTitle(const QString& title, CapturedRule& capture) {
+    capture.titleBefore = workspace_.title;
     workspace_.title = title;
-    composer_.AddTitleToList(title, true);
+    if (composer_.AddTitleToList(title, true))
+        capture.titleEntryAdded = title;
 }
 
 } // namespace tavelorn

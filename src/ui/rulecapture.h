@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace tavelorn {
 
 class Composer;
+struct CapturedRule;
 class Dialogs;
 class Workspace;
 
@@ -42,9 +44,19 @@ public:
     void captureTagPair(bool keepTags);
     /// "Remplacer le titre": the body's selection becomes the title, even when empty.
     void replaceTitleFromBody();
+    /// "Annuler la dernière règle": takes back the newest capture of this run and composes
+    /// the result received again without it; says so when there is none.
+    void takeBackLastCapture();
+    /// The rule "Annuler la dernière règle" would take back, as the user knows it; none when
+    /// no capture is left to take back.
+    std::optional<QString> lastCapture() const;
 
 private:
-    void setTitle(const QString& title);
+    /// Whether the user keeps a deletion rule that would delete other lines of the result
+    /// than the selected one; true, without asking, when it would not.
+    bool keepsDeletion(LineCapture capture, const QString& selection);
+    /// Gives the document `title` and notes in `capture` what that changed.
+    void setTitle(const QString& title, CapturedRule& capture);
 
     Workspace& workspace_;
     Composer& composer_;

@@ -194,6 +194,11 @@ void addWindowActions(CommandActions& actions) {
             {"replaceExpression",
              u"Expression ... à Remplacer par ...",
              {key(ctrlShift | Qt::Key_R)}},
+            {"takeBackCapture",
+             u"Annuler la dernière règle",
+             {key(ctrlShift | Qt::Key_A)},
+             u"retirer la dernière règle ajoutée depuis l'aperçu et remettre en forme le "
+             u"résultat reçu"},
             {"editHeaderInWordProcessor", u"Editer dans le traitement de texte (WORD)", {}},
             {"reloadHeader", u"Recharger l'entête", {}},
             {"HEAD_SAVE", u"Enregistrer", {}},
@@ -230,8 +235,9 @@ void buildMainMenu(QMainWindow& window, const CommandActions& actions) {
 
     QMenu* edit = bar->addMenu(QStringLiteral("Editer"));
     addMenu(edit, actions,
-            {"copy", "paste", "cut", "delete", "selectAll", "undo", "", "bold", "italic",
-             "underline", "strikeOut", "bullets", "", "alignLeft", "center", "alignRight"});
+            {"copy", "paste", "cut", "delete", "selectAll", "undo", "takeBackCapture", "", "bold",
+             "italic", "underline", "strikeOut", "bullets", "", "alignLeft", "center",
+             "alignRight"});
 
     QMenu* view = bar->addMenu(QStringLiteral("Afficher"));
     addMenu(view, actions,
@@ -309,7 +315,8 @@ ContextMenus buildContextMenus(QMainWindow& window, const CommandActions& action
              "deleteTaggedKeepTags",
              "deleteTaggedWithTags",
              "",
-             "replaceExpression"});
+             "replaceExpression",
+             "takeBackCapture"});
 
     addMenu(menus.Pop_printers, actions,
             {"selectDefaultPrinter", "selectPdfPrinter", "selectApicryptPrinter"});

@@ -156,7 +156,7 @@ TEST(ChangeRecording, ChangesNothingTheRulesDo) {
     EXPECT_EQ(composed[0], composed[1]);
 }
 
-TEST(ChangeRecording, ABodyComposedBeforeIsNotTracedToTheResultReceived) {
+TEST(ChangeRecording, ABodyComposedBeforeIsTracedUntilItIsEdited) {
     Workspace workspace;
     FakeClipboard clipboard;
     FakeView view;
@@ -166,8 +166,17 @@ TEST(ChangeRecording, ABodyComposedBeforeIsNotTracedToTheResultReceived) {
     workspace.RTF_BODY.SetText(result);
     Composer composer(workspace, clipboard, view, dialogs, clock);
     composer.DoCompose();
-    composer.DoCompose(); // on the body the first one changed: lines no longer its own
+    composer.DoCompose(); // on the body the first one changed, through the lines it traced
     const std::vector<BodyChange>& changes = workspace.changes.changes();
+    const auto highlight = std::find_if(changes.begin(), changes.end(), [](const BodyChange& c) {
+        return c.kind == ChangeKind::Highlighted;
+    });
+    ASSERT_NE(highlight, changes.end());
+    EXPECT_EQ(highlight->line, 12);
+
+    // Edited by hand, as many lines as before: its lines are no longer the ones traced.
+    workspace.RTF_BODY.SetText(workspace.RTF_BODY.Text().replace("Frottis", "Examen"));
+    composer.DoCompose();
     ASSERT_FALSE(changes.empty());
     for (const BodyChange& change : changes)
         EXPECT_EQ(change.line, 0) << explanationOf(change).toStdString();

@@ -124,22 +124,25 @@ TEST_F(ComposerTest, ABodyThatArrivedOtherwiseIsReceivedWhenItIsFirstComposed) {
 TEST_F(ComposerTest, ComposingFromTheResultReceivedTracesEveryChangeToItsLine) {
     clipboard.content.plainText = smearReport;
     composer().start(exampleArgument);
+    const auto deletedLine = [this] {
+        const auto& changes = workspace.changes.changes();
+        const auto deleted = std::find_if(changes.begin(), changes.end(), [](const BodyChange& c) {
+            return c.kind == ChangeKind::ContainingLineDeleted;
+        });
+        return deleted == changes.end() ? -1 : deleted->line;
+    };
     workspace.lineLists["MEMO_LIGNE_SUPPR_CONTIENT"].lines = {"normal"};
-    composer().DoCompose(); // on the body already changed: its lines are not the result's
-    ASSERT_FALSE(workspace.changes.changes().empty());
-    EXPECT_EQ(workspace.changes.changes().front().line, 0);
+    composer().DoCompose(); // the body as the last composition left it: its lines are known
+    EXPECT_EQ(deletedLine(), 6);
 
-    workspace.RTF_BODY.SetText("edited by hand");
+    workspace.RTF_BODY.SetText("Conclusion : frottis normal\r\nedited by hand");
+    composer().DoCompose();
+    EXPECT_EQ(deletedLine(), 0) << "the body's lines are no longer the result's";
+
     composer().composeFromReceived();
     EXPECT_FALSE(workspace.RTF_BODY.Text().contains("edited by hand"));
     EXPECT_TRUE(workspace.RTF_BODY.Text().contains("Cellularité : 12 %"));
-    const auto& changes = workspace.changes.changes();
-    const auto deleted = std::find_if(changes.begin(), changes.end(), [](const BodyChange& c) {
-        return c.kind == ChangeKind::ContainingLineDeleted;
-    });
-    ASSERT_NE(deleted, changes.end());
-    EXPECT_EQ(deleted->text, "Conclusion : frottis normal");
-    EXPECT_EQ(deleted->line, 6);
+    EXPECT_EQ(deletedLine(), 6);
     EXPECT_FALSE(workspace.RTF.Text().contains("frottis normal"));
 }
 

@@ -7,7 +7,9 @@
 #include "qtprinters.h"
 #include "ui/rulecapture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace tavelorn {
 namespace {
@@ -208,6 +210,107 @@ TEST_F(RuleCaptureTest, TheBodysSelectionReplacesTheTitleEvenWhenEmpty) {
     workspace.RTF_BODY.SetSelLength(0);
     capture.replaceTitleFromBody();
     EXPECT_EQ(workspace.title, "");
+}
+
+TEST_F(RuleCaptureTest, ADeletionThatWouldTakeOtherLinesAsksFirstAndNoLeavesAllAsItWas) {
+    workspace.RTF_BODY.SetText("Conclusion : frottis normal\nFrottis anormal\nA revoir");
+    composer.DoCompose();
+    const QStringList listBefore = lines("MEMO_LIGNE_SUPPR_CONTIENT");
+    const QByteArray documentBefore = workspace.RTF.Rtf();
+    const QString bodyBefore = workspace.RTF_BODY.Text();
+    select("normal");
+    dialogs.answers = {Answer::No};
+    capture.captureLine(LineCapture::DeleteLineContaining);
+    ASSERT_EQ(dialogs.questions, std::vector<Question>{Question::YesNo});
+    EXPECT_EQ(dialogs.messages.back().text,
+              "Cette règle supprimerait aussi une autre ligne du résultat :\r\n\r\n"
+              "Frottis anormal\r\n\r\nGarder la règle ?");
+    EXPECT_EQ(lines("MEMO_LIGNE_SUPPR_CONTIENT"), listBefore);
+    EXPECT_EQ(workspace.RTF.Rtf(), documentBefore);
+    EXPECT_EQ(workspace.RTF_BODY.Text(), bodyBefore);
+    EXPECT_TRUE(workspace.captures.isEmpty());
+
+    select("normal");
+    dialogs.answers = {Answer::Yes};
+    capture.captureLine(LineCapture::DeleteLineContaining);
+    EXPECT_EQ(lines("MEMO_LIGNE_SUPPR_CONTIENT"), listBefore + QStringList{"normal"});
+    EXPECT_EQ(workspace.RTF_BODY.Text().trimmed(), "A revoir") << "both lines deleted, as accepted";
+}
+
+TEST_F(RuleCaptureTest, ADeletionOfTheSelectedLineAloneAsksNothing) {
+    for (const LineCapture deletion :
+         {LineCapture::DeleteLine, LineCapture::DeleteLineStarting,
+          LineCapture::DeleteLineContaining, LineCapture::DeleteLineEnding}) {
+        SCOPED_TRACE(static_cast<int>(deletion));
+        for (const char* list : {"MEMO_LIGNE_SUPPR", "MEMO_LIGNE_SUPPR_DEBUT",
+                                 "MEMO_LIGNE_SUPPR_CONTIENT", "MEMO_LIGNE_SUPPR_FIN"})
+            workspace.lineLists[QLatin1String(list)].lines.clear();
+        workspace.RTF_BODY.SetText(report);
+        composer.DoCompose();
+        select("Note : à refaire");
+        dialogs.messages.clear();
+        dialogs.questions.clear();
+        capture.captureLine(deletion);
+        EXPECT_TRUE(dialogs.questions.empty());
+        EXPECT_FALSE(workspace.RTF.Text().contains("à refaire"));
+    }
+}
+
+TEST_F(RuleCaptureTest, ACapturedDeletionIsTracedToItsLineOfTheResultReceived) {
+    select("Note : à refaire");
+    capture.captureLine(LineCapture::DeleteLine);
+    const std::vector<BodyChange>& changes = workspace.changes.changes();
+    const auto deleted = std::find_if(changes.begin(), changes.end(), [](const BodyChange& c) {
+        return c.kind == ChangeKind::EqualLineDeleted;
+    });
+    ASSERT_NE(deleted, changes.end());
+    EXPECT_EQ(deleted->text, "Note : à refaire");
+    EXPECT_EQ(deleted->line, 3);
+}
+
+TEST_F(RuleCaptureTest, ThreeCapturesTakenBackLeaveTheListsTheTitleAndTheDocumentAsBefore) {
+    const auto lists = [this] {
+        return std::tuple(lines("MEMO_LIGNE_SUPPR"), lines("MEMO_TITRE_SiLigne"),
+                          rows("LISTE_TEXTE_REMPLACE"), workspace.titleEntries.lines,
+                          workspace.title);
+    };
+    const auto before = lists();
+    const QByteArray documentBefore = workspace.RTF.Rtf();
+
+    select("Note : à refaire");
+    capture.captureLine(LineCapture::DeleteLine);
+    select("Conclusion");
+    capture.captureLine(LineCapture::TitleLine);
+    select("FROTTIS");
+    dialogs.inputs = {QStringLiteral("FCU")};
+    capture.captureReplacement();
+    EXPECT_EQ(capture.lastCapture(), "LISTE_TEXTE_REMPLACE « FROTTIS=FCU »");
+    EXPECT_NE(lists(), before);
+
+    capture.takeBackLastCapture();
+    EXPECT_TRUE(workspace.RTF.Text().contains("FROTTIS")) << "composed from the result received";
+    EXPECT_EQ(capture.lastCapture(), "MEMO_TITRE_SiLigne « Conclusion »");
+    capture.takeBackLastCapture();
+    EXPECT_EQ(capture.lastCapture(), "MEMO_LIGNE_SUPPR « Note : à refaire »");
+    capture.takeBackLastCapture();
+    EXPECT_EQ(capture.lastCapture(), std::nullopt);
+    EXPECT_EQ(lists(), before);
+    EXPECT_EQ(workspace.RTF.Rtf(), documentBefore);
+}
+
+TEST_F(RuleCaptureTest, TakingBackRemovesTheLastEqualRowAndSaysWhenNothingIsLeft) {
+    workspace.lineLists["MEMO_LIGNE_SUPPR"].lines = {"Conclusion"};
+    select("Conclusion");
+    capture.captureLine(LineCapture::DeleteLine);
+    workspace.lineLists["MEMO_LIGNE_SUPPR"].lines.prepend("A"); // sorted meanwhile
+    capture.takeBackLastCapture();
+    EXPECT_EQ(lines("MEMO_LIGNE_SUPPR"), (QStringList{"A", "Conclusion"}));
+
+    dialogs.messages.clear();
+    capture.takeBackLastCapture();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].text, "Aucune règle capturée à annuler.");
+    EXPECT_EQ(lines("MEMO_LIGNE_SUPPR"), (QStringList{"A", "Conclusion"}));
 }
 
 } // namespace
