@@ -14,10 +14,13 @@
 #include "practice.h"
 #include "ui/mainwindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <optional>
@@ -113,6 +116,13 @@ void BM_WindowStart(benchmark::State& state) {
     }
 }
 
+// The editors lay a long document out a part at a time, in the moments the window is idle;
+// asking for the documents' sizes finishes the work.
+void layOutFully(const MainWindow& window) {
+    for (const QTextEdit* editor : window.findChildren<QTextEdit*>())
+        benchmark::DoNotOptimize(editor->document()->documentLayout()->documentSize());
+}
+
 void BM_WindowCompose(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     const QString body = bench::practiceReport(lines);
@@ -139,7 +149,8 @@ void BM_WindowCompose(benchmark::State& state) {
         state.ResumeTiming();
         const double windowStart = bench::cpuSeconds();
         compose->trigger();
-        QApplication::processEvents(); // the editors lay the documents out
+        QApplication::processEvents();
+        layOutFully(window); // what the editors lay out in idle moments counts too
         windowSeconds += bench::cpuSeconds() - windowStart;
     }
     state.SetComplexityN(lines);
