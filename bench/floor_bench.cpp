@@ -109,6 +109,7 @@ void BM_ComposerAgainstPerl(benchmark::State& state) {
     const QString input = dir.filePath(QStringLiteral("result.txt"));
     const int lines = static_cast<int>(state.range(0));
     bench::Practice practice;
+    practice.composer.setRecording(false); // as tavelorn-compose, unless asked to explain
     if (perl.isEmpty() || !folder.isValid() || !writeRules(practice.workspace, dir) ||
         !writeUtf8(input, repeatedReport(lines))) {
         state.SkipWithError("perl, the sample or a temporary folder is missing");

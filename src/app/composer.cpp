@@ -153,8 +153,8 @@ void Composer::composeFromReceived() {
 
 void Composer::receiveUnlessReceived() {
     // A result typed, pasted or dropped into the editor arrives without a read: it is the
-    // body that the first composition finds.
-    if (workspace_.received.isEmpty())
+    // body that the first composition finds. A composer that records nothing keeps no copy.
+    if (recording_ && workspace_.received.isEmpty())
         workspace_.received.receive(workspace_.RTF_BODY);
 }
 

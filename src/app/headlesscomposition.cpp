@@ -36,7 +36,8 @@ void HeadlessComposition::compose(Workspace& workspace, const QByteArray& result
                             : FileLocations::ofProgramBeside(program);
     Configuration(workspace, locations, dialogs, clock).loadSettings();
     workspace.RTF_BODY.Lines().LoadFromData(result);
-    workspace.received.receive(workspace.RTF_BODY);
+    if (recording)
+        workspace.received.receive(workspace.RTF_BODY);
     Composer composer(workspace, clipboard, view, dialogs, clock);
     composer.setRecording(recording);
     if (bodyOnly) {

@@ -152,6 +152,7 @@ TEST(ChangeRecording, ChangesNothingTheRulesDo) {
         composer.DoCompose();
         composed[recording ? 0 : 1] = workspace.RTF.Rtf();
         EXPECT_EQ(workspace.changes.changes().empty(), !recording);
+        EXPECT_EQ(workspace.received.isEmpty(), !recording) << "no copy kept without a record";
     }
     EXPECT_EQ(composed[0], composed[1]);
 }
