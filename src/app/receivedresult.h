@@ -3,7 +3,9 @@
 #include "pipeline/richdocument.h"
 
 #include <QStringList>
+#include <QTextFormat>
 #include <memory>
+#include <optional>
 
 namespace tavelorn {
 
@@ -19,14 +21,27 @@ public:
     /// Puts the result, with its attributes, in place of what `body` holds.
     void restoreInto(RichDocument& body) const;
 
-    bool isEmpty() const { return document_->document().isEmpty(); }
+    bool isEmpty() const;
     /// The result, read only; an empty document when none arrived.
-    const QTextDocument& document() const { return document_->document(); }
+    const QTextDocument& document() const;
     /// Its lines, in order: line n of the record is `lines()[n - 1]`.
     QStringList lines() const;
 
 private:
-    std::unique_ptr<RichDocument> document_ = std::make_unique<RichDocument>();
+    /// A result in one look throughout, as a plain text arrives: its text and that look.
+    struct Uniform {
+        QString rawText; ///< one paragraph separator a break
+        QTextBlockFormat blockFormat;
+        QTextCharFormat blockCharFormat;
+        QTextCharFormat charFormat;
+    };
+    static std::optional<Uniform> uniformOf(const RichDocument& body);
+    const RichDocument& copy() const;
+
+    // Most results come as plain text: they are kept as their text, and made a document only
+    // when one is asked for, rather than copied whole as every result arrives.
+    std::optional<Uniform> uniform_;
+    mutable std::unique_ptr<RichDocument> document_ = std::make_unique<RichDocument>();
 };
 
 } // namespace tavelorn

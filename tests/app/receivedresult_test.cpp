@@ -35,5 +35,55 @@ TEST(ReceivedResult, IsEmptyUntilAResultArrivesAndOnceItIsForgotten) {
     EXPECT_TRUE(received.lines().isEmpty());
 }
 
+struct Arrival {
+    const char* name;
+    void (*fill)(RichDocument& body);
+};
+
+class ResultRestored : public testing::TestWithParam<Arrival> {};
+
+// Whatever way it is kept, the result given back is the one that arrived, looks included.
+TEST_P(ResultRestored, GivesTheBodyBackAsItArrived) {
+    RichDocument body;
+    GetParam().fill(body);
+    const QByteArray arrived = body.Rtf();
+    const QStringList lines = body.Lines().All();
+    ReceivedResult received;
+    received.receive(body);
+    body.SetText("changed by the rules");
+    EXPECT_EQ(received.lines(), lines);
+    received.restoreInto(body);
+    EXPECT_EQ(body.Rtf(), arrived);
+    EXPECT_EQ(received.document().toPlainText(), body.document().toPlainText());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrivals, ResultRestored,
+    testing::Values(Arrival{"PlainText",
+                            [](RichDocument& body) {
+                                body.SetText("Hémoglobine : 14\r\n\r\nFin\r\n");
+                            }},
+                    Arrival{"PlainTextInAFont",
+                            [](RichDocument& body) {
+                                body.SetText("Hémoglobine : 14\r\nFin");
+                                body.SelectAll();
+                                body.SelAttributes().SetSize(14);
+                            }},
+                    Arrival{"OneWordInBold",
+                            [](RichDocument& body) {
+                                body.SetText("Hémoglobine : 14\r\nFin");
+                                body.SetSelStart(0);
+                                body.SetSelLength(4);
+                                body.SelAttributes().SetStyle(FontStyle::Bold, true);
+                            }},
+                    Arrival{"ACentredLine",
+                            [](RichDocument& body) {
+                                body.SetText("TITRE\r\nHémoglobine : 14");
+                                body.SetSelStart(0);
+                                body.Paragraph().SetAlignment(Alignment::Center);
+                            }},
+                    Arrival{"Nothing", [](RichDocument&) {}}),
+    [](const testing::TestParamInfo<Arrival>& arrival) { return arrival.param.name; });
+
 } // namespace
 } // namespace tavelorn
