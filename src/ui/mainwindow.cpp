@@ -48,13 +48,19 @@ bool leavesTheWindowsControl(const QFocusEvent& event) {
 }
 
 struct StatusPanel {
-    int width;
+    int width; ///< 0: the rest of the bar, without widening the window
     const char* text;
 };
 
-const StatusPanel statusPanels[] = {
-    {80, "Imprimante :"}, {160, ""}, {100, "CLIPBOARD"}, {50, ""}, {50, "PRINT"}, {50, ""},
-    {50, "CLOSE"},        {50, ""},  {260, ""}};
+const StatusPanel statusPanels[] = {{80, "Imprimante :"},
+                                    {160, ""},
+                                    {100, "CLIPBOARD"},
+                                    {50, ""},
+                                    {50, "PRINT"},
+                                    {50, ""},
+                                    {50, "CLOSE"},
+                                    {50, ""},
+                                    {0, ""}};
 
 } // namespace
 
@@ -193,9 +199,12 @@ void MainWindow::buildStatusBar() {
     statusBar()->setSizeGripEnabled(true);
     for (const StatusPanel& panel : statusPanels) {
         auto* label = new QLabel(QLatin1String(panel.text), statusBar());
-        label->setFixedWidth(panel.width);
+        if (panel.width > 0)
+            label->setFixedWidth(panel.width);
+        else
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         label->setFrameShape(QFrame::StyledPanel);
-        statusBar()->addWidget(label);
+        statusBar()->addWidget(label, panel.width > 0 ? 0 : 1);
         statusPanels_.push_back(label);
     }
 }
