@@ -107,7 +107,7 @@ public:
     void mark(std::span<const std::size_t> onLine) {
         const QTextBlock block = document_.findBlockByNumber(changes_[onLine.front()].line - 1);
         std::vector<Spot> spots;
-        QHash<QString, int> searchFrom; // a text changed twice on a line is two occurrences
+        QHash<QString, int> searchFrom; // a text taken out twice on a line is two occurrences
         for (const std::size_t index : onLine) {
             if (std::optional<Spot> spot = find(block, index, searchFrom))
                 spots.push_back(std::move(*spot));
@@ -133,12 +133,15 @@ private:
         const QString text = asInDocument(change.text);
         if (text.isEmpty())
             return std::nullopt;
-        int& from = searchFrom[text];
-        const int at = static_cast<int>(
-            linesFrom(block, static_cast<int>(text.count(u'\n')) + 1).indexOf(text, from));
+        // A passage taken out or replaced is gone for the next change of that text; one styled
+        // stays, and is what a rule styling the first occurrence styles again.
+        const bool consumed = markOf(change.kind) != Mark::Styled;
+        const int at = static_cast<int>(linesFrom(block, static_cast<int>(text.count(u'\n')) + 1)
+                                            .indexOf(text, consumed ? searchFrom.value(text) : 0));
         if (at < 0)
             return std::nullopt;
-        from = at + static_cast<int>(text.size());
+        if (consumed)
+            searchFrom[text] = at + static_cast<int>(text.size());
         return Spot{index, block.position() + at, static_cast<int>(text.size()), std::move(added)};
     }
 

@@ -6,6 +6,7 @@
 #include "fakes/fakeclock.h"
 #include "fakes/fakedialogs.h"
 #include "fakes/fakeview.h"
+#include "pipeline/regexstyling.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -166,6 +167,15 @@ TEST_F(ChangeMarks, PlaceEachOccurrenceOfATextReplacedTwiceOnALine) {
     EXPECT_LT(places[0].position, places[1].position);
     for (const ChangePlace& place : places)
         EXPECT_EQ(textAt(view, place), "RAS→rien");
+}
+
+TEST_F(ChangeMarks, PlaceATextStyledAgainWhereItWasStyledFirst) {
+    // A pattern rule styles the first occurrence of each match, which may be the same text.
+    const BodyChange label{ChangeKind::PatternStyled, RegexRule::Label, "x", "RAS", {}, 6};
+    const std::vector<ChangePlace> places = markChanges(received, {label, label}, view);
+    ASSERT_TRUE(places[0].placed());
+    EXPECT_EQ(places[1], places[0]);
+    EXPECT_EQ(textAt(view, places[0]), "RAS");
 }
 
 TEST_F(ChangeMarks, LeaveUnplacedWhatCannotBeTracedToTheResult) {
