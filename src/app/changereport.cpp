@@ -58,12 +58,12 @@ const KindEntry& kindEntry(ChangeKind kind) {
     return kindTable[static_cast<std::size_t>(kind)];
 }
 
-// The text as one line: the breaks of a passage shown, so that a change stays on one line.
+} // namespace
+
 QString onOneLine(QString text) {
+    // So that a change stays on one line.
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("⏎")).replace(u'\n', u'⏎');
 }
-
-} // namespace
 
 QString ruleSource(const BodyChange& change) {
     switch (change.kind) {
@@ -151,6 +151,44 @@ QString activitySummary(const std::vector<BodyChange>& changes, const RuleActivi
     return QStringLiteral("%1 : %2 %3")
         .arg(ruleCaption(first), QString::number(count),
              QString::fromUtf16(count > 1 ? kind.several : kind.one));
+}
+
+QString changeCounts(const std::vector<BodyChange>& changes) {
+    struct Count {
+        const char16_t* one;
+        const char16_t* several;
+        std::size_t count = 0;
+    };
+    Count deleted{u"ligne supprimée", u"lignes supprimées"};
+    Count replaced{u"remplacement", u"remplacements"};
+    Count cut{u"passage coupé", u"passages coupés"};
+    for (const BodyChange& change : changes) {
+        switch (change.kind) {
+        case ChangeKind::EqualLineDeleted:
+        case ChangeKind::StartingLineDeleted:
+        case ChangeKind::EndingLineDeleted:
+        case ChangeKind::ContainingLineDeleted:
+            ++deleted.count;
+            break;
+        case ChangeKind::TextReplaced:
+            ++replaced.count;
+            break;
+        case ChangeKind::TaggedTextCut:
+            ++cut.count;
+            break;
+        default: // styles, and the final step's tidying, take nothing of the result away
+            break;
+        }
+    }
+    QStringList parts;
+    for (const Count& kind : {deleted, replaced, cut}) {
+        if (kind.count > 0)
+            parts << QStringLiteral("%1 %2").arg(
+                QString::number(kind.count),
+                QString::fromUtf16(kind.count > 1 ? kind.several : kind.one));
+    }
+    return parts.isEmpty() ? QStringLiteral("Aucune suppression ni remplacement")
+                           : parts.join(QStringLiteral(", "));
 }
 
 QByteArray explanationOf(const std::vector<BodyChange>& changes, ExplanationFormat format) {

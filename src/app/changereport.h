@@ -12,6 +12,9 @@ namespace tavelorn {
 /// ("Edit_REGEX_TITRE") or, for the final step, its switch ("chk_…").
 QString ruleSource(const BodyChange& change);
 
+/// The text on one line, its line breaks shown as "⏎".
+QString onOneLine(QString text);
+
 /// The kind of a change in words: "ligne supprimée (contient)", "remplacement", …
 QString kindCaption(ChangeKind kind);
 
@@ -36,6 +39,10 @@ std::vector<RuleActivity> activityByRule(const std::vector<BodyChange>& changes)
 
 /// A rule and what it did: "MEMO_LIGNE_SUPPR_CONTIENT « normal » : 2 lignes".
 QString activitySummary(const std::vector<BodyChange>& changes, const RuleActivity& activity);
+
+/// What the rules took out or replaced, counted for the status bar: "3 lignes supprimées,
+/// 2 remplacements, 1 passage coupé", or "Aucune suppression ni remplacement".
+QString changeCounts(const std::vector<BodyChange>& changes);
 
 enum class ExplanationFormat { Text, JsonLines };
 

@@ -66,6 +66,19 @@ private:
     const ViewState layoutHold_;
 };
 
+// Runs `done` as the scope ends, however it ends.
+class AtExit {
+public:
+    explicit AtExit(std::function<void()> done)
+        : done_(std::move(done)) {}
+    ~AtExit() { done_(); }
+    AtExit(const AtExit&) = delete;
+    AtExit& operator=(const AtExit&) = delete;
+
+private:
+    std::function<void()> done_;
+};
+
 } // namespace
 
 Composer::Composer(Workspace& workspace, Clipboard& clipboard, View& view, Dialogs& dialogs,
@@ -131,6 +144,7 @@ void Composer::DoCompose() {
     view_.repaint();
     receiveUnlessReceived();
     startRecord();
+    const AtExit renewed([this] { tellChangesRenewed(); });
     const Composition composition(workspace_, view_);
     DoCompoze_HEAD();
     DoCompoze_BODY();
@@ -140,6 +154,7 @@ void Composer::DoCompose() {
 void Composer::composeBodyOnly() {
     receiveUnlessReceived();
     startRecord();
+    const AtExit renewed([this] { tellChangesRenewed(); });
     const Composition composition(workspace_, view_);
     DoCompoze_BODY();
     DoCompoze_FinalRTF();
@@ -168,6 +183,11 @@ void Composer::startRecord() {
     const bool received = ws.RTF_BODY.Lines().All() == ws.received.lines();
     ws.changes.start(ws.RTF_BODY.document().blockCount(), received,
                      ws.RTF_BODY.document().revision());
+}
+
+void Composer::tellChangesRenewed() const {
+    if (changesRenewed_)
+        changesRenewed_();
 }
 
 ChangeRecord* Composer::record() {
@@ -288,6 +308,7 @@ void Composer::escape() {
     workspace_.RTF_BODY.Clear();
     workspace_.received.clear();
     workspace_.changes = {}; // they spoke of the result forgotten
+    tellChangesRenewed();
 }
 
 } // namespace tavelorn

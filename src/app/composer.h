@@ -65,6 +65,10 @@ public:
     /// saying so when `notify`.
     bool AddTitleToList(const QString& title, bool notify);
 
+    /// What runs each time the record of changes is replaced: after every composition, however
+    /// it ends, and after Escape forgot it.
+    void setChangesRenewed(std::function<void()> renewed) { changesRenewed_ = std::move(renewed); }
+
     /// Whether the compositions note their changes in the Workspace's record (they do unless
     /// told not to).
     void setRecording(bool on) { recording_ = on; }
@@ -81,6 +85,7 @@ private:
     void printDirectly();
     void receiveUnlessReceived();
     void startRecord();
+    void tellChangesRenewed() const;
     /// The record the steps note their changes in, or none.
     ChangeRecord* record();
     QStringList lines(LineListId list) const;
@@ -94,6 +99,7 @@ private:
     Dialogs& dialogs_;
     const Clock& clock_;
     std::function<void()> directPrint_;
+    std::function<void()> changesRenewed_;
     bool recording_ = true;
 };
 

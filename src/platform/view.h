@@ -16,6 +16,7 @@ public:
     static constexpr const char* previewPage = "tab_Apercu";
     static constexpr const char* editPage = "tab_edit";
     static constexpr const char* configurationPage = "TabSheet3";
+    static constexpr const char* changesPage = "tab_Ecarts";
 
     virtual void showPage(const QString& page) = 0;
     virtual QString currentPage() const = 0;

@@ -2,6 +2,8 @@
 
 #include "app/workspace.h"
 #include "capturewiring.h"
+#include "changespage.h"
+#include "changeswiring.h"
 #include "commandwiring.h"
 #include "configurationpage.h"
 #include "copywiring.h"
@@ -46,12 +48,19 @@ bool leavesTheWindowsControl(const QFocusEvent& event) {
 }
 
 struct StatusPanel {
-    int width;
+    int width; ///< 0: the rest of the bar, without widening the window
     const char* text;
 };
 
-const StatusPanel statusPanels[] = {{80, "Imprimante :"}, {160, ""}, {100, "CLIPBOARD"}, {50, ""},
-                                    {50, "PRINT"},        {50, ""},  {50, "CLOSE"},      {50, ""}};
+const StatusPanel statusPanels[] = {{80, "Imprimante :"},
+                                    {160, ""},
+                                    {100, "CLIPBOARD"},
+                                    {50, ""},
+                                    {50, "PRINT"},
+                                    {50, ""},
+                                    {50, "CLOSE"},
+                                    {50, ""},
+                                    {0, ""}};
 
 } // namespace
 
@@ -93,6 +102,8 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
         viewOptions_->apply(ViewOption::StayOnTop);
         display_->showOptions();
     });
+    changes_ = std::make_unique<ChangeCommands>(workspace_, *composer_, ports_.dialogs,
+                                                [this] { display_->showConfigurationPages(); });
     mail_ = std::make_unique<MailCommands>(workspace_, configuration_, ports_.dialogs, ports_.shell,
                                            ports_.clipboard, ports_.clock);
     copy_ = std::make_unique<CopyCommands>(workspace_, *composer_, ports_.clipboard, ports_.dialogs,
@@ -143,6 +154,8 @@ void MainWindow::wireCommands() {
     wirePrinting(actions_, *printing_, *designatedPrinters_, workspace_, *previewPage_, *display_,
                  runner_);
     wireCapture(actions_, *capture_, *display_, runner_);
+    wireChanges(actions_, *composer_, *changes_, *changesPage_, *PageControl1_,
+                *statusPanel(changeCountPanel), workspace_, *display_, runner_);
     wireListSorting(actions_, workspace_, ports_.clock, *display_, runner_);
     wireHelp(actions_, *help_, *display_, runner_);
     runner_.onCommand(actions_, "quit", [this] { close(); });
@@ -171,6 +184,9 @@ void MainWindow::buildPages() {
     PageControl1_->addTab(previewPage_, QString::fromUtf16(u"Aperçu"));
     PageControl1_->addTab(editPage_, QStringLiteral("Edition"));
     PageControl1_->addTab(configurationPage_, QStringLiteral("Configuration"));
+    // After the others, so that the page indexes stored keep their meaning.
+    changesPage_ = new ChangesPage(workspace_, PageControl1_);
+    PageControl1_->addTab(changesPage_, QString::fromUtf16(u"Écarts"));
     setCentralWidget(PageControl1_);
 }
 
@@ -183,9 +199,12 @@ void MainWindow::buildStatusBar() {
     statusBar()->setSizeGripEnabled(true);
     for (const StatusPanel& panel : statusPanels) {
         auto* label = new QLabel(QLatin1String(panel.text), statusBar());
-        label->setFixedWidth(panel.width);
+        if (panel.width > 0)
+            label->setFixedWidth(panel.width);
+        else
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         label->setFrameShape(QFrame::StyledPanel);
-        statusBar()->addWidget(label);
+        statusBar()->addWidget(label, panel.width > 0 ? 0 : 1);
         statusPanels_.push_back(label);
     }
 }
@@ -245,6 +264,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (!watched->isWidgetType())
         return false;
+    if (watched == statusPanel(changeCountPanel) && event->type() == QEvent::MouseButtonRelease) {
+        actions_[QStringLiteral("showChanges")]->trigger();
+        return true;
+    }
     auto* widget = static_cast<QWidget*>(watched);
     if (widget->window() == this && handleDrop(*event))
         return true;

@@ -3,6 +3,7 @@
 #include "actions.h"
 #include "app/composer.h"
 #include "app/configuration.h"
+#include "changecommands.h"
 #include "commandrunner.h"
 #include "editingcommands.h"
 #include "helpcommands.h"
@@ -25,6 +26,7 @@ class QLabel;
 
 namespace tavelorn {
 
+class ChangesPage;
 class Clipboard;
 class Clock;
 class ConfigurationPage;
@@ -62,7 +64,10 @@ public:
     PreviewPage& previewPage() const { return *previewPage_; }
     EditPage& editPage() const { return *editPage_; }
     PageControl& pages() const { return *PageControl1_; }
+    ChangesPage& changesPage() const { return *changesPage_; }
     QLabel* statusPanel(int index) const;
+    /// The status bar's panel counting what the last composition took out or replaced.
+    static constexpr int changeCountPanel = 8;
     /// The work of the one-second timer, also for tests.
     void tick();
 
@@ -99,6 +104,7 @@ private:
     PreviewPage* previewPage_;
     EditPage* editPage_;
     ConfigurationPage* configurationPage_;
+    ChangesPage* changesPage_;
     std::vector<QLabel*> statusPanels_;
     std::unique_ptr<WindowView> view_;
     std::unique_ptr<Composer> composer_;
@@ -106,6 +112,7 @@ private:
     std::unique_ptr<PrintCommands> printing_;
     std::unique_ptr<DesignatedPrinters> designatedPrinters_;
     std::unique_ptr<RuleCapture> capture_;
+    std::unique_ptr<ChangeCommands> changes_;
     std::unique_ptr<HelpCommands> help_;
     std::unique_ptr<MessageDrop> messageDrop_;
     std::unique_ptr<MailCommands> mail_;

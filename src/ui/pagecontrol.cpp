@@ -19,6 +19,7 @@ const PageIcon pageIcons[] = {
     {View::previewPage, "document-print-preview", QStyle::SP_FileDialogContentsView},
     {View::editPage, "document-edit", QStyle::SP_FileDialogDetailedView},
     {View::configurationPage, "preferences-system", QStyle::SP_ComputerIcon},
+    {View::changesPage, "edit-find-replace", QStyle::SP_FileDialogInfoView},
 };
 
 } // namespace

@@ -91,6 +91,10 @@ void addWindowActions(CommandActions& actions) {
             {
                 {"DoCompose", u"Mise en forme", {key(Qt::Key_F5)}, u"composer le document"},
                 {"showEditPage", u"Edition", {key(Qt::Key_F2)}},
+                {"showChanges",
+                 u"Écarts",
+                 {key(Qt::Key_F8)},
+                 u"ce que les règles ont changé au résultat reçu"},
                 {"printerSetupDefault", u"Défaut ...", {}},
                 {"choosePdfPrinter", u"PDF ...", {}},
                 {"chooseApicryptPrinter", u"Apicrypt ...", {}},
@@ -241,10 +245,26 @@ void buildMainMenu(QMainWindow& window, const CommandActions& actions) {
 
     QMenu* view = bar->addMenu(QStringLiteral("Afficher"));
     addMenu(view, actions,
-            {ViewOption::StayOnTop, "", ViewOption::Header, "", ViewOption::Toolbar,
-             ViewOption::StatusBar, "", ViewOption::CommandButtons, ViewOption::FormatButtons, "",
-             ViewOption::PdfButton, ViewOption::ApicryptButton, ViewOption::EmailButton,
-             ViewOption::SaveButton, "", ViewOption::PrinterList, "", ViewOption::RegexPages});
+            {ViewOption::StayOnTop,
+             "",
+             ViewOption::Header,
+             "",
+             ViewOption::Toolbar,
+             ViewOption::StatusBar,
+             "",
+             ViewOption::CommandButtons,
+             ViewOption::FormatButtons,
+             "",
+             ViewOption::PdfButton,
+             ViewOption::ApicryptButton,
+             ViewOption::EmailButton,
+             ViewOption::SaveButton,
+             "",
+             ViewOption::PrinterList,
+             "",
+             ViewOption::RegexPages,
+             "",
+             "showChanges"});
     // "Entête" shows a radio mark rather than a tick: menus draw one for the entries of an
     // exclusive group, and a group of one may still be unchecked.
     auto* headerGroup = new QActionGroup(view);
@@ -316,7 +336,9 @@ ContextMenus buildContextMenus(QMainWindow& window, const CommandActions& action
              "deleteTaggedWithTags",
              "",
              "replaceExpression",
-             "takeBackCapture"});
+             "takeBackCapture",
+             "",
+             "showChanges"});
 
     addMenu(menus.Pop_printers, actions,
             {"selectDefaultPrinter", "selectPdfPrinter", "selectApicryptPrinter"});

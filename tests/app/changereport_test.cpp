@@ -237,5 +237,41 @@ TEST(ChangeReport, ExplainsTheWholeRecordThenWhatEachRuleDid) {
     EXPECT_EQ(explanationOf({}, ExplanationFormat::JsonLines), "");
 }
 
+struct CountCase {
+    const char* name;
+    std::vector<BodyChange> changes;
+    const char* counts;
+};
+
+BodyChange cut() {
+    return {ChangeKind::TaggedTextCut, {}, "<a>=</a>", "<a>x</a>", {}, 2};
+}
+
+BodyChange titled() {
+    return {ChangeKind::TitleStyled, {}, "COMPTE RENDU", "COMPTE RENDU", {}, 1};
+}
+
+const CountCase countCases[] = {
+    {"NothingTakenOutOrReplaced", {titled()}, "Aucune suppression ni remplacement"},
+    {"NoChangeAtAll", {}, "Aucune suppression ni remplacement"},
+    {"OneOfEachInTheSingular",
+     {cut(), deletion("Frottis anormal", 5), replacement()},
+     "1 ligne supprimée, 1 remplacement, 1 passage coupé"},
+    {"SeveralOfEachInThePlural",
+     {deletion("a", 1), deletion("b", 2), deletion("c", 3), replacement(), replacement(), cut(),
+      cut(), titled()},
+     "3 lignes supprimées, 2 remplacements, 2 passages coupés"},
+    {"OnlyWhatHappened", {replacement(), replacement()}, "2 remplacements"},
+};
+
+class ChangeCounts : public testing::TestWithParam<CountCase> {};
+
+TEST_P(ChangeCounts, SayWhatTheRulesTookOutOrReplaced) {
+    EXPECT_EQ(changeCounts(GetParam().changes), QString::fromUtf8(GetParam().counts));
+}
+
+INSTANTIATE_TEST_SUITE_P(StatusBar, ChangeCounts, testing::ValuesIn(countCases),
+                         [](const testing::TestParamInfo<CountCase>& c) { return c.param.name; });
+
 } // namespace
 } // namespace tavelorn

@@ -7,6 +7,7 @@
 #include "fakes/fakeshell.h"
 #include "qtprinters.h"
 #include "tempfolder.h"
+#include "ui/changespage.h"
 #include "ui/documenteditor.h"
 #include "ui/editpage.h"
 #include "ui/formattoolbar.h"
@@ -939,7 +940,11 @@ TEST_F(MainWindowTest, EachPageTabHasItsIconOnTheLeft) {
     start();
     PageControl& pages = window->pages();
     EXPECT_EQ(pages.tabPosition(), QTabWidget::West);
-    ASSERT_EQ(pages.count(), 3);
+    QStringList captions;
+    for (int tab = 0; tab < pages.count(); ++tab)
+        captions << pages.tabText(tab);
+    // A new page comes last: the page indexes stored keep their meaning.
+    EXPECT_EQ(captions, (QStringList{"Aperçu", "Edition", "Configuration", "Écarts"}));
     for (int tab = 0; tab < pages.count(); ++tab)
         EXPECT_FALSE(pages.tabIcon(tab).isNull()) << pages.tabText(tab).toStdString();
 }
@@ -1302,6 +1307,102 @@ TEST_F(MainWindowTest, AMessageDroppedOnTheWindowOffersItsSender) {
     EXPECT_FALSE(list->findItems("secretariat@cabinet.fr", Qt::MatchExactly).isEmpty())
         << "the list shows it";
     EXPECT_FALSE(preview().toPlainText().contains("message.eml"));
+}
+
+class ChangesInTheWindow : public MainWindowTest {
+protected:
+    ChangesInTheWindow() { folder.write("MEMO_LIGNE_SUPPR_CONTIENT.TXT", "normal\r\n"); }
+
+    ChangesPage& page() const { return window->changesPage(); }
+    QLabel& counts() const { return *window->statusPanel(MainWindow::changeCountPanel); }
+    bool previewShows(const QString& line) const {
+        return workspace->RTF.Lines().All().contains(line);
+    }
+    int ruleRow(const QString& summary) const {
+        const QList<QListWidgetItem*> found =
+            page().ListBox_REGLES->findItems(summary, Qt::MatchStartsWith);
+        return found.isEmpty() ? -1 : page().ListBox_REGLES->row(found.constFirst());
+    }
+    // Whether line `line` of the marked result is struck through.
+    bool struck(int line) const {
+        QTextCursor cursor(page().RTF_ECARTS->document()->findBlockByNumber(line - 1));
+        cursor.movePosition(QTextCursor::NextCharacter);
+        return cursor.charFormat().fontStrikeOut();
+    }
+};
+
+TEST_F(ChangesInTheWindow, F8ShowsTheLineTheRuleDeletedStruckWithTheRuleThatActed) {
+    start();
+    EXPECT_FALSE(previewShows("Conclusion : normal"));
+    EXPECT_EQ(counts().text(), "1 ligne supprimée");
+    press(&preview(), Qt::Key_F8);
+    EXPECT_EQ(currentPage(), "tab_Ecarts");
+    EXPECT_EQ(page().RTF_ECARTS->document()->findBlockByNumber(2).text(), "Conclusion : normal");
+    EXPECT_TRUE(struck(3));
+    EXPECT_EQ(ruleRow("MEMO_LIGNE_SUPPR_CONTIENT « normal » : 1 ligne"), 0) << "it acted first";
+    EXPECT_TRUE(page().ListBox_REGLES->hasFocus());
+}
+
+TEST_F(ChangesInTheWindow, TheViewMenuThePreviewsMenuAndTheCountPanelOpenThePage) {
+    start();
+    const auto holds = [this](const QMenu* menu) {
+        return menu->actions().contains(action("showChanges"));
+    };
+    QMenu* view = nullptr;
+    for (QAction* entry : window->menuBar()->actions()) {
+        if (entry->text() == "Afficher")
+            view = entry->menu();
+    }
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(holds(view));
+    EXPECT_TRUE(holds(window->findChild<QMenu*>("Popup_TEXTE")));
+    EXPECT_EQ(action("showChanges")->text(), "Écarts");
+    window->pages().showByCommand(0);
+    QTest::mouseClick(&counts(), Qt::LeftButton);
+    EXPECT_EQ(currentPage(), "tab_Ecarts");
+}
+
+TEST_F(ChangesInTheWindow, TakingTheRuleOutBringsTheLineBackAndKeepsThePage) {
+    start();
+    action("showChanges")->trigger();
+    page().ListBox_REGLES->setCurrentRow(ruleRow("MEMO_LIGNE_SUPPR_CONTIENT"));
+    dialogs.answers = {Answer::Yes};
+    page().btn_RETIRER->click();
+    EXPECT_TRUE(workspace->list(LineListId::DeletedLinesWithin).lines.isEmpty());
+    EXPECT_TRUE(previewShows("Conclusion : normal"));
+    EXPECT_EQ(currentPage(), "tab_Ecarts");
+    EXPECT_FALSE(struck(3));
+    EXPECT_EQ(ruleRow("MEMO_LIGNE_SUPPR_CONTIENT"), -1);
+    EXPECT_EQ(counts().text(), "Aucune suppression ni remplacement");
+    auto* rules = window->findChild<QPlainTextEdit*>("MEMO_LIGNE_SUPPR_CONTIENT");
+    ASSERT_NE(rules, nullptr);
+    EXPECT_EQ(rules->toPlainText(), "") << "the configuration page shows the list without it";
+}
+
+TEST_F(ChangesInTheWindow, ABodyEditedByHandOffersToComposeFromTheResultReceived) {
+    start();
+    window->pages().showByCommand(1);
+    press(&body(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&body(), "ajout a la main");
+    press(&body(), Qt::Key_F5);
+    action("showChanges")->trigger();
+    EXPECT_FALSE(page().panel_NONTRACE->isHidden());
+    dialogs.answers = {Answer::Yes};
+    page().btn_RECOMPOSER->click();
+    EXPECT_TRUE(page().panel_NONTRACE->isHidden());
+    EXPECT_TRUE(struck(3));
+    EXPECT_EQ(currentPage(), "tab_Ecarts");
+}
+
+TEST_F(ChangesInTheWindow, EscapeEmptiesThePageAndTheCount) {
+    start();
+    action("showChanges")->trigger();
+    press(page().ListBox_REGLES, Qt::Key_Escape);
+    EXPECT_TRUE(workspace->received.isEmpty());
+    action("showChanges")->trigger();
+    EXPECT_TRUE(page().RTF_ECARTS->document()->isEmpty());
+    EXPECT_EQ(page().ListBox_REGLES->count(), 0);
+    EXPECT_EQ(counts().text(), "");
 }
 
 } // namespace
