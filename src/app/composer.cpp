@@ -180,7 +180,7 @@ void Composer::startRecord() {
         return;
     }
     // A body composed before, or edited, no longer has the received result's lines.
-    const bool received = ws.RTF_BODY.Lines().All() == ws.received.lines();
+    const bool received = ws.received.textIn(ws.RTF_BODY);
     ws.changes.start(ws.RTF_BODY.document().blockCount(), received,
                      ws.RTF_BODY.document().revision());
 }

@@ -46,6 +46,10 @@ QStringList ReceivedResult::lines() const {
     return lines;
 }
 
+bool ReceivedResult::textIn(const RichDocument& body) const {
+    return body.RawText() == (uniform_ ? uniform_->rawText : document_->RawText());
+}
+
 std::optional<ReceivedResult::Uniform> ReceivedResult::uniformOf(const RichDocument& body) {
     const QTextDocument& document = body.document();
     if (!document.rootFrame()->childFrames().isEmpty())

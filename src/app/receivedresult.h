@@ -26,6 +26,8 @@ public:
     const QTextDocument& document() const;
     /// Its lines, in order: line n of the record is `lines()[n - 1]`.
     QStringList lines() const;
+    /// Whether `body` holds the result's text as it arrived, line for line.
+    bool textIn(const RichDocument& body) const;
 
 private:
     /// A result in one look throughout, as a plain text arrives: its text and that look.

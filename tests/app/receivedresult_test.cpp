@@ -52,7 +52,9 @@ TEST_P(ResultRestored, GivesTheBodyBackAsItArrived) {
     received.receive(body);
     body.SetText("changed by the rules");
     EXPECT_EQ(received.lines(), lines);
+    EXPECT_FALSE(received.textIn(body));
     received.restoreInto(body);
+    EXPECT_TRUE(received.textIn(body));
     EXPECT_EQ(body.Rtf(), arrived);
     EXPECT_EQ(received.document().toPlainText(), body.document().toPlainText());
 }
