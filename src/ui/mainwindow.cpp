@@ -136,7 +136,6 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
         workspace_.workArea = screen->availableGeometry().size();
     runner_.run([this] { configuration_.loadFiles(); });
     display_->showWorkspace();
-    display_->showStoredPages();
     lifecycle_->restoreGeometry();
 
     qApp->installEventFilter(this);
@@ -188,6 +187,11 @@ void MainWindow::buildPages() {
     changesPage_ = new ChangesPage(workspace_, PageControl1_);
     PageControl1_->addTab(changesPage_, QString::fromUtf16(u"Écarts"));
     setCentralWidget(PageControl1_);
+}
+
+ConfigurationPage& MainWindow::configurationPage() const {
+    configurationPage_->build();
+    return *configurationPage_;
 }
 
 QLabel* MainWindow::statusPanel(int index) const {

@@ -63,6 +63,8 @@ public:
     const CommandActions& commands() const { return actions_; }
     PreviewPage& previewPage() const { return *previewPage_; }
     EditPage& editPage() const { return *editPage_; }
+    /// Built first if it was not yet.
+    ConfigurationPage& configurationPage() const;
     PageControl& pages() const { return *PageControl1_; }
     ChangesPage& changesPage() const { return *changesPage_; }
     QLabel* statusPanel(int index) const;
