@@ -78,6 +78,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -85,11 +86,10 @@ private:
     void buildStatusBar();
     /// Routes every command and control to the object that does the work.
     void wireCommands();
-    /// Once first shown: view options, the clipboard read and the command line, in that order;
-    /// then the printers.
+    /// Once first shown: view options, the clipboard read and the command line, in that order.
     void start();
-    /// The system's printers in the list, once: after the window shows, or before a print
-    /// that comes first.
+    /// The system's printers in the list, once: after the window is first drawn, or before the
+    /// user's first key or click, a print or a tick of the timer that comes first.
     void listPrinters();
     bool handleKey(QKeyEvent& event);
     /// Files dropped anywhere on the window, editors included, are messages to take a

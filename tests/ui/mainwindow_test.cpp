@@ -64,6 +64,9 @@ protected:
         show(commandLine);
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // Drawn, and what waits for the first paint done, before the user acts.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QCoreApplication::processEvents();
         return *window;
     }
 
@@ -1125,13 +1128,39 @@ TEST_F(MainWindowTest, ARuleStillBeingTypedIsSavedOnClosing) {
         QStringLiteral("ZZZ=")));
 }
 
-TEST_F(MainWindowTest, TheWindowListsThePrintersOnceShownOrBeforeAPrintAtStart) {
+/// Counts the entries of a list when a window is first drawn.
+class FirstPaintProbe : public QObject {
+public:
+    FirstPaintProbe(QWidget& window, const QListWidget& list)
+        : window_(window)
+        , list_(list) {
+        window.installEventFilter(this);
+    }
+
+    int entriesWhenDrawn = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Paint && entriesWhenDrawn < 0)
+            entriesWhenDrawn = static_cast<int>(list_.count());
+        return false;
+    }
+
+private:
+    const QWidget& window_;
+    const QListWidget& list_;
+};
+
+TEST_F(MainWindowTest, TheWindowListsThePrintersOnceDrawnOrBeforeAPrintAtStart) {
     QListWidget* list = nullptr;
     show(argument);
     list = window->previewPage().ListBox_PRINTERS;
+    const FirstPaintProbe firstPaint(*window, *list);
     EXPECT_TRUE(workspace->RTF.Text().contains(QStringLiteral("EXEMPLE")));
     EXPECT_EQ(list->count(), 0) << "the composed document shows first";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QCoreApplication::processEvents();
+    EXPECT_EQ(firstPaint.entriesWhenDrawn, 0) << "drawn before the print system is asked";
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("PDF"));
 
@@ -1142,6 +1171,28 @@ TEST_F(MainWindowTest, TheWindowListsThePrintersOnceShownOrBeforeAPrintAtStart) 
     list = window->previewPage().ListBox_PRINTERS;
     EXPECT_EQ(printers.jobs.size(), 1u);
     EXPECT_EQ(list->count(), 1) << "listed for the print the start makes";
+}
+
+TEST_F(MainWindowTest, TheUsersFirstKeyOrClickFindsThePrintersListedBeforeAnyPaint) {
+    for (const bool click : {false, true}) {
+        SCOPED_TRACE(click ? "a click" : "a key");
+        show(argument);
+        const QListWidget* list = window->previewPage().ListBox_PRINTERS;
+        EXPECT_EQ(list->count(), 0);
+        if (click)
+            QTest::mouseClick(window->statusBar(), Qt::LeftButton);
+        else
+            QTest::keyClick(window.get(), Qt::Key_Shift);
+        EXPECT_EQ(list->count(), 1);
+    }
+}
+
+TEST_F(MainWindowTest, AWindowNeverDrawnListsThePrintersAtTheTimersFirstTick) {
+    show(argument);
+    const QListWidget* list = window->previewPage().ListBox_PRINTERS;
+    EXPECT_EQ(list->count(), 0);
+    window->tick();
+    EXPECT_EQ(list->count(), 1);
 }
 
 TEST_F(MainWindowTest, DirectPrintingPrintsTheResultReadAtStartOnceComposed) {
