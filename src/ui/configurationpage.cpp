@@ -7,6 +7,7 @@
 #include "liveeditdelegate.h"
 #include "pairlisteditor.h"
 #include "stylebar.h"
+#include "workspacedisplay.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -93,7 +94,12 @@ ConfigurationPage::ConfigurationPage(Workspace& workspace, const Configuration& 
     , configuration_(configuration)
     , dialogs_(dialogs)
     , memoMenu_(memoMenu)
-    , valueListMenu_(valueListMenu) {
+    , valueListMenu_(valueListMenu)
+    , regexPagesVisible_(workspace.isChecked(ViewOption::RegexPages)) {}
+
+void ConfigurationPage::build() {
+    if (isBuilt())
+        return;
     QStringList examples;
     for (const char16_t* row : patternExampleRows)
         examples << text(row);
@@ -108,9 +114,17 @@ ConfigurationPage::ConfigurationPage(Workspace& workspace, const Configuration& 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pages);
+    // Shown at once, also when built while the page shows: the next paint draws them.
+    pages->show();
 
     showWorkspace();
-    setRegexPagesVisible(workspace_.isChecked(ViewOption::RegexPages));
+    regexPages_->setVisible(regexPagesVisible_);
+    showStoredPages(*this, workspace_);
+}
+
+void ConfigurationPage::showEvent(QShowEvent* event) {
+    build();
+    QWidget::showEvent(event);
 }
 
 QWidget* ConfigurationPage::fieldsPage() {
@@ -387,6 +401,8 @@ QLineEdit* ConfigurationPage::patternEdit(const QString& name) {
 }
 
 void ConfigurationPage::showWorkspace() {
+    if (!isBuilt())
+        return;
     showing_ = true;
     commandLine_->setText(workspace_.commandLineText);
     commandLine_->setCursorPosition(0);
@@ -435,7 +451,9 @@ void ConfigurationPage::showPattern(QLineEdit* edit) {
 }
 
 void ConfigurationPage::setRegexPagesVisible(bool visible) {
-    regexPages_->setVisible(visible);
+    regexPagesVisible_ = visible;
+    if (isBuilt())
+        regexPages_->setVisible(visible);
 }
 
 } // namespace tavelorn

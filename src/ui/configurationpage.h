@@ -25,6 +25,8 @@ class Workspace;
 /// regular-expression rules, each edited in place in the Workspace.
 ///
 /// Its page controls are named after the pages the configuration remembers (PageControlId).
+/// Its controls are built the first time it shows, or when asked for: the window starts
+/// without them, and until then the Workspace holds all that they would show.
 class ConfigurationPage : public QWidget {
     Q_OBJECT
 public:
@@ -33,10 +35,16 @@ public:
     ConfigurationPage(Workspace& workspace, const Configuration& configuration, Dialogs& dialogs,
                       QMenu* memoMenu, QMenu* valueListMenu, QWidget* parent = nullptr);
 
+    /// Builds the controls, once, showing the Workspace and the pages it holds for them.
+    void build();
+    bool isBuilt() const { return regexPages_ != nullptr; }
     /// Shows the Workspace again, after the configuration was loaded or the command line read.
     void showWorkspace();
-    /// Shows or hides the regular-expression rule pages.
+    /// Shows or hides the regular-expression rule pages, now or once built.
     void setRegexPagesVisible(bool visible);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* fieldsPage();
@@ -73,6 +81,7 @@ private:
     std::vector<QLineEdit*> patternEdits_;
     /// The reference table of the "Valeur par défaut" page, kept only while the program runs.
     PairList patternExamples_;
+    bool regexPagesVisible_;
     bool showing_ = false;
 };
 

@@ -136,7 +136,6 @@ MainWindow::MainWindow(Workspace& workspace, FileLocations locations, DesktopPor
         workspace_.workArea = screen->availableGeometry().size();
     runner_.run([this] { configuration_.loadFiles(); });
     display_->showWorkspace();
-    display_->showStoredPages();
     lifecycle_->restoreGeometry();
 
     qApp->installEventFilter(this);
@@ -190,6 +189,11 @@ void MainWindow::buildPages() {
     setCentralWidget(PageControl1_);
 }
 
+ConfigurationPage& MainWindow::configurationPage() const {
+    configurationPage_->build();
+    return *configurationPage_;
+}
+
 QLabel* MainWindow::statusPanel(int index) const {
     return statusPanels_.at(static_cast<std::size_t>(index));
 }
@@ -229,8 +233,14 @@ void MainWindow::start() {
         runner_.run([this] { composer_->start(argument_); });
         display_->showWorkspace();
     });
-    // Asking the print system takes a while: the composed document shows first.
-    QTimer::singleShot(0, this, &MainWindow::listPrinters);
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // Asking the print system takes a while: the composed document is drawn first. A timer
+    // posted before the first paint would run before the window even reaches the screen.
+    if (shown_ && !printersListed_)
+        QTimer::singleShot(0, this, &MainWindow::listPrinters);
 }
 
 void MainWindow::listPrinters() {
@@ -242,6 +252,8 @@ void MainWindow::listPrinters() {
 }
 
 void MainWindow::tick() {
+    // A window the desktop never asked to draw lists them all the same.
+    listPrinters();
     runner_.run([this] {
         const TimerStatus status = composer_->tick(ports_.printers);
         statusPanel(1)->setText(status.printerName);
@@ -269,9 +281,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     auto* widget = static_cast<QWidget*>(watched);
+    const QEvent::Type type = event->type();
+    if (!printersListed_ && widget->window() == this &&
+        (type == QEvent::KeyPress || type == QEvent::MouseButtonPress)) {
+        // The user's first key or click finds them listed, even before the first paint.
+        listPrinters();
+    }
     if (widget->window() == this && handleDrop(*event))
         return true;
-    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    const bool isKey = type == QEvent::KeyPress || type == QEvent::KeyRelease;
     if (!isKey)
         return false;
     // Keys reach the window's commands once, before the focused control of this window sees

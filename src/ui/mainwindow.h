@@ -63,6 +63,8 @@ public:
     const CommandActions& commands() const { return actions_; }
     PreviewPage& previewPage() const { return *previewPage_; }
     EditPage& editPage() const { return *editPage_; }
+    /// Built first if it was not yet.
+    ConfigurationPage& configurationPage() const;
     PageControl& pages() const { return *PageControl1_; }
     ChangesPage& changesPage() const { return *changesPage_; }
     QLabel* statusPanel(int index) const;
@@ -76,6 +78,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -83,11 +86,10 @@ private:
     void buildStatusBar();
     /// Routes every command and control to the object that does the work.
     void wireCommands();
-    /// Once first shown: view options, the clipboard read and the command line, in that order;
-    /// then the printers.
+    /// Once first shown: view options, the clipboard read and the command line, in that order.
     void start();
-    /// The system's printers in the list, once: after the window shows, or before a print
-    /// that comes first.
+    /// The system's printers in the list, once: after the window is first drawn, or before the
+    /// user's first key or click, a print or a tick of the timer that comes first.
     void listPrinters();
     bool handleKey(QKeyEvent& event);
     /// Files dropped anywhere on the window, editors included, are messages to take a

@@ -45,6 +45,11 @@ void ViewOptions::applyAll() {
     edit.JvTracker2->setFixedWidth(41);
     for (QTabWidget* pages : window_.findChildren<QTabWidget*>())
         showPageByCommand(*pages, 0);
+    // Those of a page not built yet open on their first page once it is.
+    for (auto& [name, index] : workspace_.pages) {
+        if (!window_.findChild<QTabWidget*>(name))
+            index = 0;
+    }
     for (const ViewOption option : {ViewOption::StayOnTop, ViewOption::Toolbar,
                                     ViewOption::CommandButtons, ViewOption::FormatButtons})
         apply(option);

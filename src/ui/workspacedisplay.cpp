@@ -51,11 +51,15 @@ void WorkspaceDisplay::showTrackers() {
     edit_.JvTracker2->setValue(workspace_.bodyFontSize.value);
 }
 
-void WorkspaceDisplay::showStoredPages() {
-    for (QTabWidget* pages : window_.findChildren<QTabWidget*>()) {
-        if (const int* index = workspace_.pages.find(pages->objectName()))
+void showStoredPages(const QWidget& root, const Workspace& workspace) {
+    for (QTabWidget* pages : root.findChildren<QTabWidget*>()) {
+        if (const int* index = workspace.pages.find(pages->objectName()))
             showPageByCommand(*pages, *index);
     }
+}
+
+void WorkspaceDisplay::showStoredPages() {
+    tavelorn::showStoredPages(window_, workspace_);
 }
 
 void WorkspaceDisplay::showTitle() {

@@ -51,5 +51,7 @@ private:
 
 /// Shows a page without it counting as the user's choice.
 void showPageByCommand(QTabWidget& pages, int index);
+/// Shows, in the page controls inside `root`, the pages the Workspace holds for them.
+void showStoredPages(const QWidget& root, const Workspace& workspace);
 
 } // namespace tavelorn

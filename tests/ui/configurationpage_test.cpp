@@ -27,7 +27,9 @@ protected:
         : configuration(workspace,
                         FileLocations::forProgramFile(folder.path("tavelorn"), {}, true, {}),
                         dialogs, clock)
-        , page(workspace, configuration, dialogs, &memoMenu, &valueListMenu) {}
+        , page(workspace, configuration, dialogs, &memoMenu, &valueListMenu) {
+        page.build();
+    }
 
     template <typename W> W* child(const QString& name) {
         W* found = page.findChild<W*>(name);
@@ -207,6 +209,63 @@ TEST_F(ConfigurationPageTest, ShowingTheWorkspaceWritesNothingBack) {
     EXPECT_EQ(child<QLineEdit>("Edit_REGEX_NOM")->text(), "(M|Mme) \\w+");
     EXPECT_EQ(child<QTableWidget>("LISTE_REGEX")->rowCount(), 4);
     EXPECT_EQ(child<QTableWidget>("ValueListEditor1")->rowCount(), 3);
+}
+
+TEST_F(ConfigurationPageTest, ItsControlsAreBuiltTheFirstTimeItShows) {
+    ConfigurationPage later(workspace, configuration, dialogs, &memoMenu, &valueListMenu);
+    EXPECT_FALSE(later.isBuilt());
+    EXPECT_EQ(later.findChild<QTabWidget*>(), nullptr);
+    later.showWorkspace();
+    later.setRegexPagesVisible(true);
+    EXPECT_EQ(later.findChild<QWidget*>(), nullptr) << "nothing built before it shows";
+
+    later.show();
+    EXPECT_TRUE(later.isBuilt());
+    auto* top = later.findChild<QTabWidget*>(QStringLiteral("PageControl_CONFIG"));
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->isVisible());
+}
+
+TEST_F(ConfigurationPageTest, BuiltLaterItShowsTheWorkspaceAsItIsThenAndWritesNothingBack) {
+    ConfigurationPage later(workspace, configuration, dialogs, &memoMenu, &valueListMenu);
+    workspace.commandLineText = "NOM=DUPONT";
+    workspace.fields.assign({"NOM=DUPONT", "PRENOM=Jeanne"});
+    workspace.lineLists["MEMO_PARA"].lines = {"Conclusion", ""};
+    workspace.pairLists["LISTE_TEXTE_REMPLACE"] = PairList::fromLines({"ENDO=Endo"});
+    workspace.switches["chk_REGEX_NOM"].checked = false;
+    workspace.patterns["Edit_REGEX_NOM"].text = "(M|Mme) \\w+";
+    workspace.pages["PageControl_STYLE"] = 2;
+    workspace.pages["PageControl_CONTENU"] = 3;
+    later.setRegexPagesVisible(true);
+    const QStringList fields = workspace.fields.entries();
+    const LineList para = workspace.lineLists["MEMO_PARA"];
+    const PairList replacements = workspace.pairLists["LISTE_TEXTE_REMPLACE"];
+
+    later.build();
+
+    const auto find = [&later](const char* name) {
+        QWidget* found = later.findChild<QWidget*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    };
+    EXPECT_EQ(qobject_cast<QLineEdit*>(find("Edit_CMD"))->text(), "NOM=DUPONT");
+    EXPECT_EQ(column(qobject_cast<QTableWidget*>(find("ValueListEditor1")), 1),
+              (QStringList{"DUPONT", "Jeanne"}));
+    page.showWorkspace(); // built at once, as the window used to
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(find("MEMO_PARA"))->toPlainText(),
+              child<QPlainTextEdit>("MEMO_PARA")->toPlainText());
+    EXPECT_EQ(column(qobject_cast<QTableWidget*>(find("LISTE_TEXTE_REMPLACE")), 1).first(), "Endo");
+    EXPECT_FALSE(qobject_cast<QCheckBox*>(find("chk_REGEX_NOM"))->isChecked());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(find("Edit_REGEX_NOM"))->text(), "(M|Mme) \\w+");
+    EXPECT_FALSE(find("PageControl_RegExpr")->isHidden());
+    EXPECT_EQ(qobject_cast<QTabWidget*>(find("PageControl_STYLE"))->currentIndex(), 2);
+    EXPECT_EQ(qobject_cast<QTabWidget*>(find("PageControl_CONTENU"))->currentIndex(), 3);
+    EXPECT_EQ(qobject_cast<QTabWidget*>(find("PageControl_CONFIG"))->currentIndex(), 0);
+
+    EXPECT_EQ(workspace.fields.entries(), fields);
+    EXPECT_EQ(workspace.lineLists["MEMO_PARA"], para);
+    EXPECT_EQ(workspace.pairLists["LISTE_TEXTE_REMPLACE"], replacements);
+    EXPECT_FALSE(workspace.switches["chk_REGEX_NOM"].checked);
 }
 
 TEST_F(ConfigurationPageTest, AClickOnAStyleBarEditsTheStyleAndWritesTheStylesFile) {

@@ -8,6 +8,7 @@
 #include "qtprinters.h"
 #include "tempfolder.h"
 #include "ui/changespage.h"
+#include "ui/configurationpage.h"
 #include "ui/documenteditor.h"
 #include "ui/editpage.h"
 #include "ui/formattoolbar.h"
@@ -63,6 +64,9 @@ protected:
         show(commandLine);
         window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // Drawn, and what waits for the first paint done, before the user acts.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QCoreApplication::processEvents();
         return *window;
     }
 
@@ -400,7 +404,9 @@ TEST_F(MainWindowTest, WithNoSavedConfigurationEverythingShowsButTheRegexPages) 
                                 page.ListBox_PRINTERS, window->statusBar()};
     for (QWidget* widget : shown)
         EXPECT_FALSE(widget->isHidden()) << widget->objectName().toStdString();
-    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("PageControl_RegExpr"))->isHidden());
+    EXPECT_TRUE(window->configurationPage()
+                    .findChild<QWidget*>(QStringLiteral("PageControl_RegExpr"))
+                    ->isHidden());
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(window->editPage().headHeight(), 241);
 }
@@ -408,6 +414,7 @@ TEST_F(MainWindowTest, WithNoSavedConfigurationEverythingShowsButTheRegexPages) 
 // What the view options decide of the window: the parts hidden, staying on top, the header's
 // height.
 QStringList viewOf(const MainWindow& window) {
+    window.configurationPage();
     QStringList view;
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->objectName().isEmpty() && widget->isHidden())
@@ -443,6 +450,7 @@ class ViewOptionTest : public MainWindowTest, public testing::WithParamInterface
 
 TEST_P(ViewOptionTest, AClickHidesAndASecondShows) {
     start();
+    window->configurationPage();
     auto* widget = window->findChild<QWidget*>(QLatin1String(GetParam().widget));
     ASSERT_NE(widget, nullptr);
     const bool shownAtFirst = !widget->isHidden();
@@ -535,7 +543,9 @@ TEST_F(MainWindowTest, GeometryOptionsAndHeaderHeightSurviveAClose) {
     EXPECT_TRUE(window->previewPage().Panel_Format->isHidden());
     EXPECT_FALSE(action("chk_BODY")->isChecked());
     EXPECT_FALSE(workspace->switches[QStringLiteral("chk_BODY")].checked);
-    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("PageControl_RegExpr"))->isHidden());
+    EXPECT_FALSE(window->configurationPage()
+                     .findChild<QWidget*>(QStringLiteral("PageControl_RegExpr"))
+                     ->isHidden());
 
     // Nothing moved: the stored height stays the same from one run to the next.
     closeWindow();
@@ -992,8 +1002,8 @@ TEST_F(MainWindowTest, RulesAndHeaderEditedByHandAreThereAtTheNextStart) {
     start(QString());
     EXPECT_EQ(workspace->lineLists[QStringLiteral("MEMO_LIGNE_SUPPR_DEBUT")].lines,
               QStringList{QStringLiteral("Dr Martin")});
-    const auto* rules =
-        window->findChild<QPlainTextEdit*>(QStringLiteral("MEMO_LIGNE_SUPPR_DEBUT"));
+    const auto* rules = window->configurationPage().findChild<QPlainTextEdit*>(
+        QStringLiteral("MEMO_LIGNE_SUPPR_DEBUT"));
     EXPECT_EQ(rules->toPlainText(), QStringLiteral("Dr Martin"));
     EXPECT_TRUE(workspace->RTF_HEAD.Text().startsWith(QStringLiteral("CABINET Imprimé par")))
         << workspace->RTF_HEAD.Text().toStdString();
@@ -1011,8 +1021,37 @@ TEST_F(MainWindowTest, TheWindowOpensOnThePreviewWhateverPageItWasClosedOn) {
     EXPECT_EQ(workspace->pages[QStringLiteral("PageControl1")], 2)
         << "the page closed on is stored";
     EXPECT_EQ(currentPage(), QStringLiteral("tab_Apercu"));
-    EXPECT_EQ(window->findChild<QTabWidget*>(QStringLiteral("PageControl_CONFIG"))->currentIndex(),
+    EXPECT_EQ(window->configurationPage()
+                  .findChild<QTabWidget*>(QStringLiteral("PageControl_CONFIG"))
+                  ->currentIndex(),
               0);
+}
+
+TEST_F(MainWindowTest, TheStartLeavesTheConfigurationPageUnbuiltWhateverPageItClosedOn) {
+    start();
+    window->pages().showByCommand(2);
+    closeWindow();
+    start();
+    const auto* page = window->findChild<ConfigurationPage*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->isBuilt());
+    window->pages().showByCommand(2);
+    EXPECT_TRUE(page->isBuilt());
+}
+
+TEST_F(MainWindowTest, TheConfigurationsPagesOpenFirstAndAreSavedSoUntilTheyAreRestored) {
+    const SettingsStore ini(folder.path(QStringLiteral("tavelorn.INI")));
+    const QString section = QStringLiteral("PAGES");
+    const QString styles = QStringLiteral("PageControl_STYLE");
+    ini.WriteString(section, styles, QStringLiteral("2"));
+    start();
+    closeWindow(); // the configuration page never shown
+    EXPECT_EQ(ini.ReadInteger(section, styles, -1), 0);
+
+    ini.WriteString(section, styles, QStringLiteral("2"));
+    start();
+    action("INI_GET")->trigger();
+    EXPECT_EQ(window->configurationPage().findChild<QTabWidget*>(styles)->currentIndex(), 2);
 }
 
 TEST_F(MainWindowTest, RestoringTheConfigurationOrChoosingTheBaseFontDoesNotCompose) {
@@ -1089,13 +1128,39 @@ TEST_F(MainWindowTest, ARuleStillBeingTypedIsSavedOnClosing) {
         QStringLiteral("ZZZ=")));
 }
 
-TEST_F(MainWindowTest, TheWindowListsThePrintersOnceShownOrBeforeAPrintAtStart) {
+/// Counts the entries of a list when a window is first drawn.
+class FirstPaintProbe : public QObject {
+public:
+    FirstPaintProbe(QWidget& window, const QListWidget& list)
+        : window_(window)
+        , list_(list) {
+        window.installEventFilter(this);
+    }
+
+    int entriesWhenDrawn = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Paint && entriesWhenDrawn < 0)
+            entriesWhenDrawn = static_cast<int>(list_.count());
+        return false;
+    }
+
+private:
+    const QWidget& window_;
+    const QListWidget& list_;
+};
+
+TEST_F(MainWindowTest, TheWindowListsThePrintersOnceDrawnOrBeforeAPrintAtStart) {
     QListWidget* list = nullptr;
     show(argument);
     list = window->previewPage().ListBox_PRINTERS;
+    const FirstPaintProbe firstPaint(*window, *list);
     EXPECT_TRUE(workspace->RTF.Text().contains(QStringLiteral("EXEMPLE")));
     EXPECT_EQ(list->count(), 0) << "the composed document shows first";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QCoreApplication::processEvents();
+    EXPECT_EQ(firstPaint.entriesWhenDrawn, 0) << "drawn before the print system is asked";
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("PDF"));
 
@@ -1106,6 +1171,28 @@ TEST_F(MainWindowTest, TheWindowListsThePrintersOnceShownOrBeforeAPrintAtStart) 
     list = window->previewPage().ListBox_PRINTERS;
     EXPECT_EQ(printers.jobs.size(), 1u);
     EXPECT_EQ(list->count(), 1) << "listed for the print the start makes";
+}
+
+TEST_F(MainWindowTest, TheUsersFirstKeyOrClickFindsThePrintersListedBeforeAnyPaint) {
+    for (const bool click : {false, true}) {
+        SCOPED_TRACE(click ? "a click" : "a key");
+        show(argument);
+        const QListWidget* list = window->previewPage().ListBox_PRINTERS;
+        EXPECT_EQ(list->count(), 0);
+        if (click)
+            QTest::mouseClick(window->statusBar(), Qt::LeftButton);
+        else
+            QTest::keyClick(window.get(), Qt::Key_Shift);
+        EXPECT_EQ(list->count(), 1);
+    }
+}
+
+TEST_F(MainWindowTest, AWindowNeverDrawnListsThePrintersAtTheTimersFirstTick) {
+    show(argument);
+    const QListWidget* list = window->previewPage().ListBox_PRINTERS;
+    EXPECT_EQ(list->count(), 0);
+    window->tick();
+    EXPECT_EQ(list->count(), 1);
 }
 
 TEST_F(MainWindowTest, DirectPrintingPrintsTheResultReadAtStartOnceComposed) {
@@ -1218,6 +1305,8 @@ TEST_F(MainWindowTest, EachProcessingOptionToggledFromItsMenuChangesWhatTheProgr
 
 TEST_F(MainWindowTest, ACaptureKeyOnThePreviewsSelectionMakesARuleAndComposes) {
     start();
+    // Built before the capture, the page is shown the new rule.
+    const ConfigurationPage& page = window->configurationPage();
     RichDocument& composed = workspace->RTF;
     const int at =
         static_cast<int>(composed.document().toPlainText().indexOf("Conclusion : normal"));
@@ -1228,7 +1317,7 @@ TEST_F(MainWindowTest, ACaptureKeyOnThePreviewsSelectionMakesARuleAndComposes) {
     press(&preview(), Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(workspace->lineLists["MEMO_LIGNE_SUPPR"].lines.last(), "Conclusion : normal");
     EXPECT_FALSE(composed.Text().contains("Conclusion : normal")) << "composed again";
-    auto* editor = window->findChild<LineListEditor*>("MEMO_LIGNE_SUPPR");
+    auto* editor = page.findChild<LineListEditor*>("MEMO_LIGNE_SUPPR");
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->toPlainText().contains("Conclusion : normal")) << "the page shows the rule";
 
@@ -1270,7 +1359,9 @@ TEST_F(MainWindowTest, EachCaptureCommandOfThePreviewAddsItsRuleAndTheDocumentSh
         action(test.action)->trigger();
         EXPECT_EQ(workspace->lineLists[QLatin1String(test.list)].lines.last(), test.selection);
         EXPECT_EQ(composed.Text().contains("Cellularité : abondante"), !test.lineGone);
-        const auto* editor = window->findChild<LineListEditor*>(QLatin1String(test.list));
+        // Built after the capture, the page shows the new rule too.
+        const auto* editor =
+            window->configurationPage().findChild<LineListEditor*>(QLatin1String(test.list));
         ASSERT_NE(editor, nullptr);
         EXPECT_TRUE(editor->toPlainText().contains(test.selection)) << "the page shows it";
         closeWindow();
@@ -1364,6 +1455,7 @@ TEST_F(ChangesInTheWindow, TheViewMenuThePreviewsMenuAndTheCountPanelOpenThePage
 
 TEST_F(ChangesInTheWindow, TakingTheRuleOutBringsTheLineBackAndKeepsThePage) {
     start();
+    const ConfigurationPage& configuration = window->configurationPage();
     action("showChanges")->trigger();
     page().ListBox_REGLES->setCurrentRow(ruleRow("MEMO_LIGNE_SUPPR_CONTIENT"));
     dialogs.answers = {Answer::Yes};
@@ -1374,7 +1466,7 @@ TEST_F(ChangesInTheWindow, TakingTheRuleOutBringsTheLineBackAndKeepsThePage) {
     EXPECT_FALSE(struck(3));
     EXPECT_EQ(ruleRow("MEMO_LIGNE_SUPPR_CONTIENT"), -1);
     EXPECT_EQ(counts().text(), "Aucune suppression ni remplacement");
-    auto* rules = window->findChild<QPlainTextEdit*>("MEMO_LIGNE_SUPPR_CONTIENT");
+    auto* rules = configuration.findChild<QPlainTextEdit*>("MEMO_LIGNE_SUPPR_CONTIENT");
     ASSERT_NE(rules, nullptr);
     EXPECT_EQ(rules->toPlainText(), "") << "the configuration page shows the list without it";
 }
