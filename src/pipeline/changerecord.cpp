@@ -3,13 +3,18 @@
 namespace tavelorn {
 
 void ChangeRecord::start(int lines, bool received, int revision) {
-    changes_.clear();
-    if (received)
-        origins_ = LineOrigins(lines);
-    else if (revision == bodyRevision_ && bodyOrigins_.count() == lines)
+    noted_.reset();
+    if (!received && revision == bodyRevision_ && bodyOrigins_.count() == lines) {
+        // What the composition before deleted or replaced is no longer in the body, yet still
+        // a change to the result; what it styled is styled again, and counted once.
+        noted_.emplace();
+        for (const BodyChange& change : changes_)
+            noted_->insert(keyOf(change));
         origins_ = bodyOrigins_;
-    else
-        origins_ = LineOrigins();
+        return;
+    }
+    changes_.clear();
+    origins_ = received ? LineOrigins(lines) : LineOrigins();
     origins_.fit(lines);
 }
 
@@ -20,8 +25,18 @@ void ChangeRecord::keepBodyOrigins(int revision) {
 
 void ChangeRecord::add(BodyChange change, int line) {
     change.line = origins_.at(line);
-    if (change.line != LineOrigins::outside)
-        changes_.push_back(std::move(change));
+    if (change.line == LineOrigins::outside || (noted_ && !noted_->insert(keyOf(change)).second))
+        return;
+    changes_.push_back(std::move(change));
+}
+
+ChangeRecord::ChangeKey ChangeRecord::keyOf(const BodyChange& change) {
+    return {static_cast<int>(change.kind),
+            static_cast<int>(change.pattern),
+            change.line,
+            change.rule,
+            change.text,
+            change.replacement};
 }
 
 } // namespace tavelorn

@@ -3,6 +3,9 @@
 #include "lineorigins.h"
 
 #include <QString>
+#include <optional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace tavelorn {
@@ -56,16 +59,17 @@ struct RuleNote {
 /// document being changed traced back to the received result.
 class ChangeRecord {
 public:
-    /// Starts over on a body of `lines` lines (blocks): the received result's own lines when
-    /// `received`; else, for the body that the last composition left as it was (`revision`
-    /// tells), the lines it traced; else lines that cannot be traced back to it.
+    /// Starts on a body of `lines` lines (blocks): over, on the received result's own lines,
+    /// when `received`; on the body that the last composition left as it was (`revision`
+    /// tells), from the lines it traced and with the changes it made, which still stand;
+    /// else over, on lines that cannot be traced back to it.
     void start(int lines, bool received, int revision);
     /// Keeps the origins of the body's lines as the composition's steps left them, for the
     /// next composition of that same body, at `revision`, to start from.
     void keepBodyOrigins(int revision);
 
     /// Notes `change` of the text at `line` (from 0) of the document being changed, unless
-    /// that line is outside the received result.
+    /// that line is outside the received result or the composition before made it already.
     void add(BodyChange change, int line);
 
     const std::vector<BodyChange>& changes() const { return changes_; }
@@ -73,7 +77,12 @@ public:
     const LineOrigins& origins() const { return origins_; }
 
 private:
+    using ChangeKey = std::tuple<int, int, int, QString, QString, QString>;
+    static ChangeKey keyOf(const BodyChange& change);
+
     std::vector<BodyChange> changes_;
+    /// While a composition adds to the changes of the one before: those already noted.
+    std::optional<std::set<ChangeKey>> noted_;
     LineOrigins origins_;
     LineOrigins bodyOrigins_;
     int bodyRevision_ = -1;

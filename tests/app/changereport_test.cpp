@@ -167,8 +167,26 @@ TEST(ChangeRecording, ABodyComposedBeforeIsTracedUntilItIsEdited) {
     workspace.RTF_BODY.SetText(result);
     Composer composer(workspace, clipboard, view, dialogs, clock);
     composer.DoCompose();
+    const std::vector<BodyChange> first = workspace.changes.changes();
     composer.DoCompose(); // on the body the first one changed, through the lines it traced
     const std::vector<BodyChange>& changes = workspace.changes.changes();
+    const auto firstStillStands = [&first, &changes] {
+        ASSERT_GE(changes.size(), first.size());
+        EXPECT_EQ(std::vector(changes.begin(), changes.begin() + first.size()), first);
+        for (auto change = changes.begin(); change != changes.end(); ++change)
+            EXPECT_EQ(std::find(changes.begin(), change, *change), change)
+                << "noted twice: " << explanationOf(*change).toStdString();
+    };
+    firstStillStands();
+    addLine(workspace, "MEMO_LIGNE_SUPPR_CONTIENT", "Commentaire");
+    composer.DoCompose(); // as a rule captured from the preview composes
+    firstStillStands();
+    const auto deleted = std::find_if(changes.begin(), changes.end(), [](const BodyChange& c) {
+        return c.kind == ChangeKind::ContainingLineDeleted && c.rule == "Commentaire";
+    });
+    ASSERT_NE(deleted, changes.end());
+    EXPECT_EQ(deleted->text, "Commentaire : rien");
+    EXPECT_EQ(deleted->line, 4);
     const auto highlight = std::find_if(changes.begin(), changes.end(), [](const BodyChange& c) {
         return c.kind == ChangeKind::Highlighted;
     });
