@@ -27,4 +27,11 @@ std::optional<RuleRow> ruleRowOf(const BodyChange& change);
 /// behind would go on acting. Returns how many rows went.
 int removeRuleRow(Workspace& workspace, const RuleRow& rule);
 
+/// Takes out the last row equal to the rule, if any: the one added at the end of its list,
+/// though the list may have been sorted since.
+void removeLastRuleRow(Workspace& workspace, const RuleRow& rule);
+
+/// The rule as the user knows it: `MEMO_LIGNE_SUPPR_CONTIENT « normal »`.
+QString captionOf(const RuleRow& rule);
+
 } // namespace tavelorn

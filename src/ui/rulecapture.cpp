@@ -89,7 +89,7 @@ void RuleCapture::captureLine(LineCapture capture) {
     if (!keepsDeletion(capture, selection))
         return;
     workspace_.list(rule.list).lines.append(selection);
-    CapturedRule captured{std::pair(rule.list, selection), {}, {}};
+    CapturedRule captured{{rule.list, selection}, {}, {}};
     if (capture == LineCapture::DeleteLineStarting)
         dialogs_.message(MessageKind::Plain, QString(),
                          selection + QStringLiteral("\r\n\r\nAjouté !"));
@@ -132,7 +132,7 @@ void RuleCapture::captureTitleExpression() {
         const QString title = UpperAsciiLetters(*answer);
         const PairRow row(expression, title);
         workspace_.list(PairListId::TitlesByText).rows.push_back(row);
-        CapturedRule captured{std::pair(PairListId::TitlesByText, row), {}, {}};
+        CapturedRule captured{{PairListId::TitlesByText, row.line()}, {}, {}};
         setTitle(title, captured);
         workspace_.captures.add(std::move(captured));
     }
@@ -150,7 +150,7 @@ void RuleCapture::captureReplacement() {
             QStringLiteral("Remplacer ..."), selection + QStringLiteral(" par :"), selection)) {
         const PairRow row(selection, *answer);
         workspace_.list(PairListId::Replacements).rows.push_back(row);
-        workspace_.captures.add({std::pair(PairListId::Replacements, row), {}, {}});
+        workspace_.captures.add({{PairListId::Replacements, row.line()}, {}, {}});
     }
     composer_.DoCompose();
 }
@@ -170,7 +170,7 @@ void RuleCapture::captureTagPair(bool keepTags) {
     const PairListId list = keepTags ? PairListId::TaggedTextOnly : PairListId::TaggedTextAndTags;
     const PairRow row(*opening, *closing);
     workspace_.list(list).rows.push_back(row);
-    workspace_.captures.add({std::pair(list, row), {}, {}});
+    workspace_.captures.add({{list, row.line()}, {}, {}});
 }
 
 void RuleCapture::replaceTitleFromBody() {
@@ -190,7 +190,7 @@ void RuleCapture::takeBackLastCapture() {
 std::optional<QString> RuleCapture::lastCapture() const {
     if (workspace_.captures.isEmpty())
         return std::nullopt;
-    return workspace_.captures.newest().caption();
+    return captionOf(workspace_.captures.newest().rule);
 }
 
 void RuleCapture::setTitle(const QString& title, CapturedRule& capture) {
