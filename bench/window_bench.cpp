@@ -1,7 +1,8 @@
 // The main window: from its creation to the composed document on screen (the start-up a
 // practice waits for at every result), and a composition with the editors showing the
 // documents, for generated reports of 200, 2,000 and 20,000 lines; `ratio` is its processor
-// time over that of the same composition without a window, measured in the same run. The soak
+// time over that of the same composition without a window, measured in the same run, with the
+// layout the editors finish in idle moments; `ratio_answering`, until the window answers. The soak
 // composes a 2,000-line report a hundred times and fails when the resident memory keeps
 // growing.
 #include "app/headlessports.h"
@@ -137,6 +138,7 @@ void BM_WindowCompose(benchmark::State& state) {
     QAction* compose = window.commands()[QStringLiteral("DoCompose")];
     bench::Practice headless; // the same composition without a window, for the ratio
     double windowSeconds = 0;
+    double layoutSeconds = 0;
     double composerSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -150,14 +152,17 @@ void BM_WindowCompose(benchmark::State& state) {
         const double windowStart = bench::cpuSeconds();
         compose->trigger();
         QApplication::processEvents();
+        const double answering = bench::cpuSeconds();
         layOutFully(window); // what the editors lay out in idle moments counts too
         windowSeconds += bench::cpuSeconds() - windowStart;
+        layoutSeconds += bench::cpuSeconds() - answering;
     }
     state.SetComplexityN(lines);
     state.counters["lines"] = lines;
     state.counters["composer_cpu_ms"] =
         1000 * composerSeconds / static_cast<double>(state.iterations());
     state.counters["ratio"] = windowSeconds / composerSeconds;
+    state.counters["ratio_answering"] = (windowSeconds - layoutSeconds) / composerSeconds;
 }
 
 // The resident memory in megabytes, where the system tells it, once the allocator has given

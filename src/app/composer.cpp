@@ -49,9 +49,9 @@ public:
         : busy_(view, &View::setBusy)
         , bodyWork_(workspace.RTF_BODY)
         , finalWork_(workspace.RTF)
+        , layoutHold_(view, &View::holdLayout)
         , bodyChanges_(workspace.RTF_BODY)
-        , finalChanges_(workspace.RTF)
-        , layoutHold_(view, &View::holdLayout) {
+        , finalChanges_(workspace.RTF) {
         workspace.RTF.Clear();
     }
 
@@ -59,11 +59,11 @@ private:
     const ViewState busy_;
     const RichDocument::ProgramChanges bodyWork_;
     const RichDocument::ProgramChanges finalWork_;
+    // Ends after the changes: nothing lays the documents out as they end; the editors lay
+    // them out once, then follow the selection they leave.
+    const ViewState layoutHold_;
     const RichDocument::UpdateGroup bodyChanges_;
     const RichDocument::UpdateGroup finalChanges_;
-    // Ends first: the documents are laid out once, as their changes end, before the editors
-    // follow the selection they leave.
-    const ViewState layoutHold_;
 };
 
 // Runs `done` as the scope ends, however it ends.

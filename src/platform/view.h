@@ -28,7 +28,8 @@ public:
     virtual void setBusy(bool busy) = 0;
     /// From `true` to `false`, the editors lay none of their documents out: a composition
     /// changes them thousands of times, and a page change in its midst would otherwise lay an
-    /// editor's document out to its caret, to be laid out again when the changes end.
+    /// editor's document out to its caret, to be laid out again when the changes end. Then the
+    /// editors shown lay their documents out once; a hidden one, when it is shown.
     virtual void holdLayout(bool hold) = 0;
     /// Closes the main window as the user's close does (the configuration saved), once the
     /// event being handled is done, and hides every other window; `closed` runs then, unless

@@ -23,14 +23,55 @@ DocumentEditor::DocumentEditor(RichDocument& document, QWidget* parent)
     connect(this, &QTextEdit::cursorPositionChanged, this, takeEditorSelection);
     connect(this, &QTextEdit::selectionChanged, this, takeEditorSelection);
     connect(&document, &RichDocument::selectionChanged, this, [this] {
-        if (textCursor() == document_.cursor())
+        if (!showsDocument() || textCursor() == document_.cursor())
             return;
         followingDocument_ = true;
         setTextCursor(document_.cursor());
         followingDocument_ = false;
     });
-    connect(&document, &RichDocument::caretVisibilityRequested, this,
-            &QTextEdit::ensureCursorVisible);
+    connect(&document, &RichDocument::caretVisibilityRequested, this, [this] {
+        if (showsDocument())
+            ensureCursorVisible();
+    });
+}
+
+// Anything an editor does with its caret, even repainting it as the focus leaves, lays its
+// document out up to the caret; and a document with a page size is laid out at each change.
+// While held, the editor shows an empty document in its place, and the document has none.
+void DocumentEditor::holdLayout(bool hold) {
+    if (hold == layoutHeld_)
+        return;
+    layoutHeld_ = hold;
+    if (hold) {
+        if (showsDocument()) {
+            followingDocument_ = true;
+            setDocument(&placeholder_);
+            followingDocument_ = false;
+        }
+        document_.document().setPageSize(QSizeF(0, 0));
+    } else if (isVisible()) {
+        showDocument();
+    }
+}
+
+bool DocumentEditor::showsDocument() const {
+    return document() == &document_.document();
+}
+
+// Given the editor's width, the document is laid out from the start, a part at a time in
+// the moments the window is idle; the caret goes where the document's selection is.
+void DocumentEditor::showDocument() {
+    followingDocument_ = true;
+    setDocument(&document_.document());
+    setTextCursor(document_.cursor());
+    followingDocument_ = false;
+}
+
+void DocumentEditor::showEvent(QShowEvent* event) {
+    QTextEdit::showEvent(event);
+    // Hidden when the hold ended, the editor lays its document out now that it is seen.
+    if (!layoutHeld_ && !showsDocument())
+        showDocument();
 }
 
 void DocumentEditor::setLinesUnwrapped() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace tavelorn {
@@ -17,6 +18,9 @@ public:
     /// Long lines run on to the right instead of wrapping; aligned lines keep their alignment
     /// within the editor's width.
     void setLinesUnwrapped();
+    /// From `true` to `false`, the editor lays none of its document out: a composition changes
+    /// it thousands of times. An editor hidden when the hold ends lays it out when shown.
+    void holdLayout(bool hold);
 
 Q_SIGNALS:
     /// The editor received the keyboard focus.
@@ -24,14 +28,20 @@ Q_SIGNALS:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    bool showsDocument() const;
+    void showDocument();
+
     RichDocument& document_;
+    QTextDocument placeholder_; ///< shown while the document's layout is held
     bool followingDocument_ = false;
+    bool layoutHeld_ = false;
 };
 
 } // namespace tavelorn

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QTextDocument>
 #include <QTimer>
 
 namespace tavelorn {
@@ -55,21 +54,8 @@ void WindowView::setBusy(bool busy) {
 }
 
 void WindowView::holdLayout(bool hold) {
-    // A document without a page size is laid out by nothing, not even to place a caret. An
-    // editor shown for the first time meanwhile gives its document the size it now needs.
-    const QSizeF none(0, 0);
-    for (const auto& [document, editor] : editors_) {
-        QTextDocument& shown = editor->richDocument().document();
-        if (hold) {
-            heldPageSizes_[document] = shown.pageSize();
-            shown.setPageSize(none);
-        } else if (const auto held = heldPageSizes_.find(document);
-                   held != heldPageSizes_.end() && shown.pageSize() == none) {
-            shown.setPageSize(held->second);
-        }
-    }
-    if (!hold)
-        heldPageSizes_.clear();
+    for (const auto& [document, editor] : editors_)
+        editor->holdLayout(hold);
 }
 
 void WindowView::closeWindow(std::function<void()> closed) {

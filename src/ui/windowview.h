@@ -2,7 +2,6 @@
 
 #include "platform/view.h"
 
-#include <QSizeF>
 #include <map>
 
 namespace tavelorn {
@@ -30,8 +29,6 @@ private:
 
     PageControl& pages_;
     std::map<const RichDocument*, DocumentEditor*> editors_;
-    /// The page sizes the held documents had, to lay them out in again.
-    std::map<const RichDocument*, QSizeF> heldPageSizes_;
 };
 
 } // namespace tavelorn

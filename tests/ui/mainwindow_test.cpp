@@ -154,21 +154,31 @@ TEST_F(MainWindowTest, StartsOnThePreviewWithTheComposedDocument) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(MainWindowTest, AfterACompositionTheEditorsLayTheirDocumentsOutAsBefore) {
+// Laid out in the editor's width, and finished as the editor's idle moments would finish it:
+// the last line has its place.
+void expectLaidOutIn(DocumentEditor& editor) {
+    const QTextDocument& document = editor.richDocument().document();
+    const std::string name = editor.objectName().toStdString();
+    EXPECT_EQ(editor.document(), &document) << name;
+    EXPECT_EQ(document.pageSize().width(), editor.viewport()->width()) << name;
+    document.documentLayout()->documentSize();
+    EXPECT_FALSE(document.documentLayout()->blockBoundingRect(document.lastBlock()).isEmpty())
+        << name;
+}
+
+TEST_F(MainWindowTest, AfterACompositionTheShownEditorLaysItsDocumentOutAndTheHiddenOnesWhenShown) {
     start();
-    const std::initializer_list<DocumentEditor*> editors = {&head(), &body(), &preview()};
-    std::vector<QSizeF> pageSizes;
-    for (DocumentEditor* editor : editors)
-        pageSizes.push_back(editor->document()->pageSize());
     press(window.get(), Qt::Key_F5);
-    auto pageSize = pageSizes.cbegin();
-    for (DocumentEditor* editor : editors) {
-        EXPECT_EQ(editor->document()->pageSize(), *pageSize++)
-            << editor->objectName().toStdString();
-        const QTextBlock last = editor->document()->lastBlock();
-        EXPECT_FALSE(editor->document()->documentLayout()->blockBoundingRect(last).isEmpty())
-            << editor->objectName().toStdString();
-    }
+    ASSERT_EQ(currentPage(), QStringLiteral("tab_Apercu"));
+    expectLaidOutIn(preview());
+    // The edit page's documents wait, unlaid, for the page to be seen.
+    EXPECT_TRUE(body().richDocument().document().pageSize().isNull());
+    workspace->RTF_BODY.SetSelStart(3);
+    window->pages().showByCommand(
+        window->pages().indexOf(window->findChild<QWidget*>(QLatin1String("tab_edit"))));
+    expectLaidOutIn(head());
+    expectLaidOutIn(body());
+    EXPECT_EQ(body().textCursor().position(), 3);
 }
 
 TEST_F(MainWindowTest, WithoutArgumentTheBodyHoldsTheClipboardAndNothingIsComposed) {
