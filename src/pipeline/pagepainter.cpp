@@ -9,9 +9,13 @@
 
 namespace tavelorn {
 
-bool paintPages(const QTextDocument& document, QPagedPaintDevice& device, const QRect& pageRect) {
+std::unique_ptr<QTextDocument> printableCopy(const QTextDocument& document,
+                                             QPagedPaintDevice& device, const QRect& pageRect) {
     // A copy laid out for the device: the document on screen keeps its own layout.
-    const std::unique_ptr<QTextDocument> copy(document.clone());
+    std::unique_ptr<QTextDocument> copy(document.clone());
+    QFont base = copy->defaultFont();
+    base.setStyleStrategy(QFont::PreferDefault);
+    copy->setDefaultFont(base);
     copy->documentLayout()->setPaintDevice(&device);
     copy->setDocumentMargin(0);
     copy->setPageSize(pageRect.size());
@@ -20,6 +24,11 @@ bool paintPages(const QTextDocument& document, QPagedPaintDevice& device, const 
     QTextOption option = copy->defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     copy->setDefaultTextOption(option);
+    return copy;
+}
+
+bool paintPages(const QTextDocument& document, QPagedPaintDevice& device, const QRect& pageRect) {
+    const std::unique_ptr<QTextDocument> copy = printableCopy(document, device, pageRect);
     QPainter painter;
     if (!painter.begin(&device))
         return false;
