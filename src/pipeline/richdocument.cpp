@@ -54,7 +54,12 @@ RichDocument::RichDocument(QObject* parent)
 
 const QString& RichDocument::plainText() const {
     if (!plainTextValid_) {
+        // The copies of a long document go before the new one comes, which is given no more
+        // room than it needs: several copies alive at once would make the memory's peak.
+        plainText_ = QString();
+        foldedText_ = QString();
         plainText_ = document_.toRawText();
+        plainText_.squeeze();
         plainTextValid_ = true;
         foldedTextValid_ = false;
     }
@@ -222,6 +227,7 @@ QString RichDocument::foldedForSearch(const QString& text) {
 
 const QString& RichDocument::foldedText() const {
     if (!foldedTextValid_ || !plainTextValid_) {
+        foldedText_ = QString();
         foldedText_ = foldedForSearch(plainText());
         foldedTextValid_ = true;
     }
