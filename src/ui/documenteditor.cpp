@@ -45,7 +45,7 @@ void DocumentEditor::holdLayout(bool hold) {
     if (hold) {
         if (showsDocument()) {
             followingDocument_ = true;
-            setDocument(&placeholder_);
+            setDocument(placeholder_);
             followingDocument_ = false;
         }
         document_.document().setPageSize(QSizeF(0, 0));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QTextDocument>
 #include <QTextEdit>
 
 namespace tavelorn {
@@ -39,7 +38,9 @@ private:
     void showDocument();
 
     RichDocument& document_;
-    QTextDocument placeholder_; ///< shown while the document's layout is held
+    /// Shown while the document's layout is held; a child, so that it outlives the editor's
+    /// text control, which may still refer to it as the widget goes.
+    QTextDocument* placeholder_ = new QTextDocument(this);
     bool followingDocument_ = false;
     bool layoutHeld_ = false;
 };

@@ -80,5 +80,12 @@ TEST_F(DocumentEditorTest, HiddenWhenReleasedItLaysTheDocumentOutOnceShown) {
     EXPECT_EQ(editor->textCursor().position(), 7);
 }
 
+TEST_F(DocumentEditorTest, ClosedWhileHeldItLeavesTheDocumentToTheProgram) {
+    changeWhileHeld();
+    delete editor;
+    document.SetText(QStringLiteral("Conclusion"));
+    EXPECT_EQ(document.Text(), QStringLiteral("Conclusion"));
+}
+
 } // namespace
 } // namespace tavelorn
