@@ -10,15 +10,19 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace tavelorn::rtf {
 
 namespace {
 
 void appendNumber(QByteArray& out, const char* word, long long value) {
-    out.append(word);
-    out.append(QByteArray::number(value));
+    // Written in place: a document has several numbers on each of its lines.
+    char digits[24];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+    out.append(word).append(digits, written.ptr - digits);
 }
 
 void appendHexByte(QByteArray& out, unsigned char byte) {
