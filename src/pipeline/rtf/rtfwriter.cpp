@@ -83,8 +83,15 @@ private:
     void writeParagraph(QByteArray& out, const QTextBlock& block);
     void writeListMarker(QByteArray& out, const QTextBlock& block,
                          const ParagraphAttributes& paragraph);
-    void writeRun(QByteArray& out, const CharAttributes& attributes, QStringView text);
+    void writeRun(QByteArray& out, const QTextFragment& fragment, QStringView text);
     const CharAttributes& attributesOf(const QTextFragment& fragment);
+
+    /// How the runs of one format are written.
+    struct RunFormat {
+        QByteArray opening; ///< the group's control words, up to the text
+        Escaping escaping;
+    };
+    const RunFormat& runFormatOf(const QTextFragment& fragment);
 
     const QTextDocument& document_;
     const int from_;
@@ -94,6 +101,7 @@ private:
     ListRuns lists_;
     QHash<int, int> listOfBlock_;           ///< block number → its list's `\ls` number
     QHash<int, CharAttributes> attributes_; ///< by format index: a document has few formats
+    QHash<int, RunFormat> runFormats_;      ///< by format index
 };
 
 QByteArray Writer::run() {
@@ -120,6 +128,8 @@ void Writer::collectTables() {
     const QTextBlock last = document_.findBlock(to_);
     for (QTextBlock block = document_.findBlock(from_); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (attributes_.contains(it.fragment().charFormatIndex()))
+                continue; // a format met before: its font and colours are in the tables
             const CharAttributes& attributes = attributesOf(it.fragment());
             fontIndex(attributes.name);
             colorIndex(attributes.color);
@@ -240,7 +250,7 @@ void Writer::writeParagraph(QByteArray& out, const QTextBlock& block) {
         if (fragmentStart >= fragmentEnd)
             continue;
         const QString text = fragment.text();
-        writeRun(out, attributesOf(fragment),
+        writeRun(out, fragment,
                  QStringView(text).sliced(fragmentStart - fragment.position(),
                                           fragmentEnd - fragmentStart));
     }
@@ -281,24 +291,38 @@ const CharAttributes& Writer::attributesOf(const QTextFragment& fragment) {
     return *found;
 }
 
-void Writer::writeRun(QByteArray& out, const CharAttributes& attributes, QStringView text) {
-    appendNumber(out, "{\\f", fontIndex(attributes.name));
-    appendNumber(out, "\\fs", std::lround(attributes.size * 2));
+// The same for every run of a format, and a long document has a few formats in thousands of
+// runs: made once per format.
+const Writer::RunFormat& Writer::runFormatOf(const QTextFragment& fragment) {
+    auto found = runFormats_.constFind(fragment.charFormatIndex());
+    if (found != runFormats_.constEnd())
+        return *found;
+    const CharAttributes& attributes = attributesOf(fragment);
+    QByteArray opening;
+    appendNumber(opening, "{\\f", fontIndex(attributes.name));
+    appendNumber(opening, "\\fs", std::lround(attributes.size * 2));
     if (const int color = colorIndex(attributes.color))
-        appendNumber(out, "\\cf", color);
+        appendNumber(opening, "\\cf", color);
     if (const int background = colorIndex(attributes.backColor))
-        appendNumber(out, "\\highlight", background);
+        appendNumber(opening, "\\highlight", background);
     if (attributes.style & FontStyle::Bold)
-        out.append("\\b");
+        opening.append("\\b");
     if (attributes.style & FontStyle::Italic)
-        out.append("\\i");
+        opening.append("\\i");
     if (attributes.style & FontStyle::Underline)
-        out.append("\\ul");
+        opening.append("\\ul");
     if (attributes.style & FontStyle::StrikeOut)
-        out.append("\\strike");
-    out.append(' ');
-    appendEscaped(out, text,
-                  attributes.name == symbolFontName ? Escaping::UnicodeOnly : Escaping::CodePage);
+        opening.append("\\strike");
+    opening.append(' ');
+    const Escaping escaping =
+        attributes.name == symbolFontName ? Escaping::UnicodeOnly : Escaping::CodePage;
+    return *runFormats_.insert(fragment.charFormatIndex(), {opening, escaping});
+}
+
+void Writer::writeRun(QByteArray& out, const QTextFragment& fragment, QStringView text) {
+    const RunFormat& format = runFormatOf(fragment);
+    out.append(format.opening);
+    appendEscaped(out, text, format.escaping);
     out.append('}');
 }
 
