@@ -84,17 +84,20 @@ public:
     BodyLines(RichDocument& body, ChangeRecord* record)
         : texts_(body.Lines().All())
         , paragraphs_(paragraphsOf(body))
-        , record_(record) {
+        , record_(record)
+        , lines_(static_cast<std::size_t>(texts_.size())) {
         paragraphs_.resize(static_cast<std::size_t>(texts_.size()));
-        if (record_) {
-            lines_.resize(static_cast<std::size_t>(texts_.size()));
-            std::iota(lines_.begin(), lines_.end(), 0);
-        }
+        std::iota(lines_.begin(), lines_.end(), 0);
     }
 
     void trim() {
-        for (QString& text : texts_)
-            text = TrimSpaces(text);
+        for (QString& text : texts_) {
+            QString trimmed = TrimSpaces(text);
+            if (trimmed.size() != text.size()) {
+                text = std::move(trimmed);
+                textsChanged_ = true;
+            }
+        }
     }
 
     // Drops the lines that an entry matches: `matches` gets the line and the entry, trimmed
@@ -158,10 +161,16 @@ public:
                    : texts_.join(QChar::ParagraphSeparator) + QChar::ParagraphSeparator;
     }
 
-    // Rebuilds the body as plain text from the lines, each line with its look.
+    // Rebuilds the body as plain text from the lines, each line with its look. A body that is
+    // plain text already, its lines as they were, only loses the deleted ones: building it
+    // again would cost as much as reading the result, for the few lines rules delete.
     void giveTo(RichDocument& body) const {
-        body.Lines().Assign(texts_);
-        giveParagraphs(body, paragraphs_);
+        if (!textsChanged_ && !texts_.isEmpty() && body.isPlainText()) {
+            body.Lines().Keep(lines_);
+        } else {
+            body.Lines().Assign(texts_);
+            giveParagraphs(body, paragraphs_);
+        }
         if (record_) {
             record_->origins().keep(lines_);
             record_->origins().fit(body.document().blockCount());
@@ -185,20 +194,19 @@ private:
             const auto to = static_cast<std::size_t>(kept);
             texts_[kept] = std::move(texts_[i]);
             paragraphs_[to] = paragraphs_[line];
-            if (record_)
-                lines_[to] = lines_[line];
+            lines_[to] = lines_[line];
             ++kept;
         }
         texts_.resize(kept);
         paragraphs_.resize(static_cast<std::size_t>(kept));
-        if (record_)
-            lines_.resize(static_cast<std::size_t>(kept));
+        lines_.resize(static_cast<std::size_t>(kept));
     }
 
     QStringList texts_;
     std::vector<ParagraphAttributes> paragraphs_;
     ChangeRecord* record_;
-    std::vector<int> lines_; ///< when recording, the line of the body each line was
+    std::vector<int> lines_; ///< the line of the body each line was
+    bool textsChanged_ = false;
 };
 
 void deleteStarting(BodyLines& lines, const QStringList& entries) {

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTextBlock>
+#include <QTextFrame>
+#include <algorithm>
 #include <utility>
 
 namespace tavelorn {
@@ -124,6 +126,26 @@ RichDocument::LineList RichDocument::Lines() {
 int RichDocument::LineCount() const {
     const bool lastLineEmpty = document_.lastBlock().length() == 1;
     return document_.blockCount() - (lastLineEmpty ? 1 : 0);
+}
+
+bool RichDocument::isPlainText() const {
+    const QTextBlock first = document_.begin();
+    const QTextBlockFormat look = first.blockFormat();
+    if (!document_.rootFrame()->childFrames().isEmpty() || look.objectIndex() != -1 ||
+        look != withParagraphAttributes(look, {}) || first.charFormat() != defaultFormat())
+        return false;
+    // The same format is the same index: comparing indexes spares comparing formats.
+    const int lookIndex = first.blockFormatIndex();
+    const int formatIndex = first.charFormatIndex();
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        if (block.blockFormatIndex() != lookIndex || block.charFormatIndex() != formatIndex)
+            return false;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormatIndex() != formatIndex)
+                return false;
+        }
+    }
+    return true;
 }
 
 int RichDocument::SelStart() const {
@@ -491,6 +513,33 @@ void RichDocument::LineList::Assign(const QStringList& lines) {
         document_.Clear();
     else
         document_.SetText(lines.join(u'\n') + u'\n');
+}
+
+void RichDocument::LineList::Keep(const std::vector<int>& kept) {
+    QTextDocument& document = document_.document_;
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    if (document.lastBlock().length() > 1) {
+        cursor.movePosition(QTextCursor::End);
+        document_.insertPlainText(cursor, QStringLiteral("\n"), document_.defaultFormat());
+    }
+    // From the end backwards, a run of deleted lines at a time: the lines before stay where
+    // they are, and each line goes with its own break, so that no two lines join.
+    int end = document.blockCount() - 1; // the empty block after the last break
+    for (auto it = kept.crbegin();; ++it) {
+        const int first = it == kept.crend() ? 0 : *it + 1;
+        if (first < end) {
+            cursor.setPosition(document.findBlockByNumber(first).position());
+            cursor.setPosition(document.findBlockByNumber(end).position(), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+        if (it == kept.crend())
+            break;
+        end = *it;
+    }
+    cursor.endEditBlock();
+    document_.plainTextValid_ = false;
+    document_.SetSelStart(0);
 }
 
 // The message names the file, when there is one, and says why it could not be read.

@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <functional>
+#include <vector>
 
 class QIODevice;
 
@@ -66,6 +67,9 @@ public:
 
     LineList Lines();
     int LineCount() const;
+    /// Whether the document is what `SetText` of its text gives: every character and line in
+    /// the default attributes, the same look on every line, no numbering, indent or alignment.
+    bool isPlainText() const;
 
     int SelStart() const;
     void SetSelStart(int position);
@@ -218,6 +222,9 @@ public:
     void Delete(int index);
     void Add(const QString& line);
     void Assign(const QStringList& lines);
+    /// Keeps the lines `kept` (ascending, not none), each ending with a line break: in a plain
+    /// document (`isPlainText`) the document `Assign` of their texts gives.
+    void Keep(const std::vector<int>& kept);
     /// Replaces the content by an RTF file (a file that is not RTF is read as plain text).
     /// Throws "Erreur au chargement du flux" with the file's name and why, leaving the content.
     void LoadFromFile(const QString& path);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -188,6 +189,81 @@ TEST(RichDocumentLines, DeleteLeavesTheOtherLinesAttributes) {
     document.Lines().Delete(0);
     ASSERT_EQ(linesOf(document), (QStringList{"third"}));
     EXPECT_EQ(document.Paragraph().Alignment(), Alignment::Center);
+}
+
+TEST(RichDocumentLines, OnlyWhatSetTextGivesIsPlainText) {
+    struct Case {
+        const char* name;
+        std::function<void(RichDocument&)> change;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"as set", [](RichDocument&) {}, true},
+        {"a bold word",
+         [](RichDocument& d) {
+             select(d, 3, 2);
+             d.SelAttributes().SetStyle(FontStyle::Bold, true);
+         },
+         false},
+        {"a centred line",
+         [](RichDocument& d) {
+             select(d, 3, 0);
+             d.Paragraph().SetAlignment(Alignment::Center);
+         },
+         false},
+        {"a numbered line",
+         [](RichDocument& d) {
+             select(d, 3, 0);
+             d.Paragraph().SetNumbering(Numbering::Bullet);
+         },
+         false},
+        {"a coloured font since",
+         [](RichDocument& d) {
+             d.SetFont({"Tahoma", 8, QColor(Qt::red), {}, {}});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RichDocument document;
+        document.SetText(QStringLiteral("A\r\nBCD\r\nE"));
+        c.change(document);
+        EXPECT_EQ(document.isPlainText(), c.plain);
+    }
+}
+
+TEST(RichDocumentLines, KeepingLinesOfPlainTextGivesWhatAssigningTheirTextsGives) {
+    struct Case {
+        const char* text;
+        std::vector<int> kept;
+    };
+    const Case cases[] = {
+        {"A\r\nB\r\nC", {0, 2}},
+        {"A\r\nB\r\nC\r\n", {1}},
+        {"A\r\nB\r\nC\r\nD\r\n", {3}},
+        {"A\r\nB\r\nC\r\nD", {0}},
+        {"A\r\n\r\nB", {0, 1, 2}},
+        {"A\r\n\r\n\r\n", {0}},
+        {"A", {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        RichDocument kept;
+        kept.SetText(QString::fromUtf8(c.text));
+        ASSERT_TRUE(kept.isPlainText());
+        QStringList texts;
+        for (const int line : c.kept)
+            texts << kept.Lines()[line];
+        kept.Lines().Keep(c.kept);
+        RichDocument assigned;
+        assigned.SetText(QString::fromUtf8(c.text));
+        assigned.Lines().Assign(texts);
+        EXPECT_EQ(formatsOf(kept.document()), formatsOf(assigned.document()));
+        EXPECT_EQ(kept.RawText(), assigned.RawText());
+        EXPECT_EQ(kept.Rtf(), assigned.Rtf());
+        EXPECT_EQ(kept.SelStart(), assigned.SelStart());
+        EXPECT_TRUE(kept.isPlainText());
+    }
 }
 
 TEST(RichDocumentSelection, PositionsAreClampedToTheDocument) {
