@@ -54,19 +54,76 @@ RichDocument::RichDocument(QObject* parent)
     connect(&document_, &QTextDocument::contentsChange, this, &RichDocument::noteChange);
 }
 
+namespace {
+
+// `text` with each replacement made: they lie each before the one before it, so the text is
+// taken in their reverse order.
+template <typename Replacements, typename Inserted>
+QString replaced(const QString& text, const Replacements& replacements, Inserted inserted) {
+    QString result;
+    qsizetype length = text.size();
+    for (const auto& replacement : replacements)
+        length += replacement.text.size() - replacement.removed;
+    result.reserve(length);
+    qsizetype from = 0;
+    for (auto it = replacements.crbegin(); it != replacements.crend(); ++it) {
+        result.append(QStringView(text).sliced(from, it->start - from)).append(inserted(it->text));
+        from = it->start + it->removed;
+    }
+    return result.append(QStringView(text).sliced(from));
+}
+
+// Whether a text enters the document as the characters it holds, a line break as one
+// separator: frames, objects and line separators would not show in the text as written.
+bool entersAsWritten(const QString& text) {
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t code = c.unicode();
+        return (code < u' ' && code != u'\t' && code != u'\r' && code != u'\n') ||
+               code == QChar::LineSeparator || code == 0xFDD0 || code == 0xFDD1 ||
+               code == QChar::ObjectReplacementCharacter;
+    });
+}
+
+} // namespace
+
 const QString& RichDocument::plainText() const {
     if (!plainTextValid_) {
         plainText_ = document_.toRawText();
         plainTextValid_ = true;
         foldedTextValid_ = false;
+        replacements_.clear();
+    } else if (!replacements_.empty()) {
+        if (foldedTextValid_)
+            foldedText_ = replaced(foldedText_, replacements_, &foldedForSearch);
+        plainText_ = replaced(plainText_, replacements_, [](const QString& t) { return t; });
+        replacements_.clear();
+        Q_ASSERT(plainText_ == document_.toRawText());
     }
     return plainText_;
+}
+
+// Replacements from the end backwards (those of `ReplaceAll`) keep the copies of the text, to
+// be brought up to date at once when next read, rather than made again from the document. Only
+// while the program changes the document: an undo, which Qt does not report, cannot come then.
+void RichDocument::followReplacement(int start, int removed, const QString& text) {
+    if (!plainTextValid_)
+        return;
+    if (!selectionHeld() || !entersAsWritten(text) ||
+        !document_.rootFrame()->childFrames().isEmpty() ||
+        (!replacements_.empty() && start + removed > replacements_.back().start)) {
+        plainTextValid_ = false;
+        return;
+    }
+    QString separated = withBlockBreaks(text);
+    separated.replace(u'\n', QChar::ParagraphSeparator);
+    replacements_.push_back({start, removed, std::move(separated)});
 }
 
 void RichDocument::noteChange(int from, int removed, int added) {
     if (!plainTextValid_)
         return;
-    if (removed != added || from > plainText_.size()) {
+    // A copy still waiting for replacements cannot be compared with the text.
+    if (!replacements_.empty() || removed != added || from > plainText_.size()) {
         plainTextValid_ = false;
         return;
     }
@@ -180,7 +237,11 @@ QString RichDocument::SelText() const {
 
 void RichDocument::SetSelText(const QString& text) {
     QTextCursor cursor = cursor_;
-    insertPlainText(cursor, text, insertionFormat());
+    const QTextCharFormat format = insertionFormat();
+    // Before the change: Qt may report it at once.
+    followReplacement(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(),
+                      text);
+    cursor.insertText(withBlockBreaks(text), format);
     setCursor(cursor);
 }
 
@@ -243,8 +304,9 @@ QString RichDocument::foldedForSearch(const QString& text) {
 }
 
 const QString& RichDocument::foldedText() const {
-    if (!foldedTextValid_ || !plainTextValid_) {
-        foldedText_ = foldedForSearch(plainText());
+    const QString& plain = plainText();
+    if (!foldedTextValid_) {
+        foldedText_ = foldedForSearch(plain);
         foldedTextValid_ = true;
     }
     return foldedText_;
@@ -353,6 +415,8 @@ void RichDocument::holdSelection() {
 void RichDocument::releaseSelection() {
     if (--selectionHeld_ > 0)
         return;
+    if (!replacements_.empty())
+        plainTextValid_ = false;
     if (std::exchange(selectionMoved_, false))
         Q_EMIT selectionChanged();
     if (std::exchange(caretAsked_, false))

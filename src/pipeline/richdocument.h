@@ -146,6 +146,7 @@ private:
 
     const QString& plainText() const;
     const QString& foldedText() const;
+    void followReplacement(int start, int removed, const QString& text);
     QTextCharFormat defaultFormat() const;
     QTextCharFormat formatAt(int position) const;
     QTextCharFormat insertionFormat() const;
@@ -167,6 +168,15 @@ private:
     mutable bool plainTextValid_ = false;
     mutable QString foldedText_; ///< `plainText_` case-folded, for searches without case
     mutable bool foldedTextValid_ = false;
+    /// A replacement of text the copies above do not show yet.
+    struct Replacement {
+        qsizetype start;
+        qsizetype removed;
+        QString text; ///< one paragraph separator per break
+    };
+    /// Since the copies were made, each before the one made before it, so that all of them
+    /// take one pass over the copies.
+    mutable std::vector<Replacement> replacements_;
     int selectionHeld_ = 0;       ///< how many program changes are under way
     bool selectionMoved_ = false; ///< since they began
     bool caretAsked_ = false;     ///< to be shown, since they began

@@ -528,6 +528,41 @@ TEST(RichDocumentFind, FindsWithinTheRangeWithItsOptions) {
     }
 }
 
+// The program's replacements keep the copies of the text searches read: each must show the
+// text as it has become.
+TEST(RichDocumentFind, TheTextSearchedIsTheTextAfterTheProgramsReplacements) {
+    struct Replacement {
+        int start;
+        int length;
+        const char* text;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Replacement> replacements;
+    };
+    const Case cases[] = {
+        {"from the end backwards", {{9, 2, "Xyz"}, {4, 1, ""}, {0, 2, "É"}}},
+        {"the same place twice", {{4, 2, "b"}, {4, 0, "A"}}},
+        {"forwards", {{0, 1, "Z"}, {6, 2, "Q"}}},
+        {"with line breaks", {{8, 1, "1\r\n2"}, {2, 1, "\n"}}},
+        {"with a line separator", {{3, 1, "a\u2028b"}, {0, 1, "c"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RichDocument document;
+        document.SetText(QStringLiteral("abCD\r\nefGH\r\nij"));
+        const RichDocument::ProgramChanges changes(document);
+        ASSERT_EQ(document.FindText(QStringLiteral("cd"), 0, 20), 2);
+        for (const Replacement& r : c.replacements) {
+            select(document, r.start, r.length);
+            document.SetSelText(QString::fromUtf8(r.text));
+        }
+        EXPECT_EQ(document.RawText(), document.document().toRawText());
+        EXPECT_EQ(document.FoldedText(),
+                  RichDocument::foldedForSearch(document.document().toRawText()));
+    }
+}
+
 TEST(RichDocumentFind, SeesChangesMadeThroughTheQtDocument) {
     RichDocument document;
     document.SetText(QStringLiteral("abc"));
