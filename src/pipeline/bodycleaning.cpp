@@ -124,32 +124,24 @@ public:
                    [&](const QString& line) { return comparedEntries.value(line, noEntry); });
     }
 
-    // Drops the lines that contain an entry. Each entry is looked for once in the whole text
-    // rather than once in every line.
+    // Drops the lines that contain an entry: the line where an occurrence begins. One pass over
+    // the whole text finds every entry, rather than one search per entry or per line.
     void deleteContaining(const QStringList& entries, const QString& text) {
-        std::vector<qsizetype> lineStarts;
-        lineStarts.reserve(static_cast<std::size_t>(texts_.size()));
-        qsizetype start = 0;
-        for (const QString& line : texts_) {
-            lineStarts.push_back(start);
-            start += line.size() + 1;
-        }
-        std::vector<qsizetype> deletedBy(lineStarts.size(), noEntry);
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            const QString& entry = entries[i];
-            if (entry.isEmpty())
-                continue;
-            for (qsizetype found = text.indexOf(entry); found >= 0;) {
-                const auto line = static_cast<std::size_t>(
-                    std::upper_bound(lineStarts.cbegin(), lineStarts.cend(), found) -
-                    lineStarts.cbegin() - 1);
-                if (deletedBy[line] == noEntry)
-                    deletedBy[line] = i;
-                found =
-                    line + 1 < lineStarts.size() ? text.indexOf(entry, lineStarts[line + 1]) : -1;
-            }
-        }
+        std::vector<qsizetype> lineEnds; // where the next line starts
+        lineEnds.reserve(static_cast<std::size_t>(texts_.size()));
+        qsizetype end = 0;
+        for (const QString& line : texts_)
+            lineEnds.push_back(end += line.size() + 1);
+        std::vector<qsizetype> deletedBy(lineEnds.size(), noEntry);
         std::size_t line = 0;
+        findEach(text, entries, [&](qsizetype position, qsizetype entry) {
+            while (lineEnds[line] <= position)
+                ++line;
+            if (deletedBy[line] == noEntry || entry < deletedBy[line])
+                deletedBy[line] = entry; // the first entry that the line holds
+            return true;
+        });
+        line = 0;
         keepUnless(entries, ChangeKind::ContainingLineDeleted,
                    [&](const QString&) { return deletedBy[line++]; });
     }
