@@ -84,6 +84,26 @@ bool entersAsWritten(const QString& text) {
     });
 }
 
+// The first occurrence of `needle` in `text` at or after `from`, or -1. A needle holding a
+// character that is no letter, digit or space (a marker's '<') is found by looking for that
+// character alone, at the speed of a search for one character: text holds few of them.
+qsizetype indexOf(QStringView text, QStringView needle, qsizetype from) {
+    const auto rare = std::find_if(needle.begin(), needle.end(),
+                                   [](QChar c) { return !c.isLetterOrNumber() && !c.isSpace(); });
+    if (needle.size() < 2 || rare == needle.end())
+        return text.indexOf(needle, from);
+    const qsizetype offset = rare - needle.begin();
+    for (qsizetype at = text.indexOf(*rare, from + offset); at >= 0;
+         at = text.indexOf(*rare, at + 1)) {
+        const qsizetype start = at - offset;
+        if (start + needle.size() > text.size())
+            return -1; // the later ones end further still
+        if (text.sliced(start, needle.size()) == needle)
+            return start;
+    }
+    return -1;
+}
+
 } // namespace
 
 const QString& RichDocument::plainText() const {
@@ -279,8 +299,8 @@ int RichDocument::FindText(const QString& text, int start, int length, FindOptio
     const auto isWordCharacter = [&content](qsizetype i) {
         return i >= 0 && i < content.size() && content[i].isLetterOrNumber();
     };
-    for (qsizetype found = range.indexOf(needle); found >= 0;
-         found = range.indexOf(needle, found + 1)) {
+    for (qsizetype found = indexOf(range, needle, 0); found >= 0;
+         found = indexOf(range, needle, found + 1)) {
         const qsizetype position = start + found;
         if (!options.testFlag(FindOption::WholeWord) ||
             (!isWordCharacter(position - 1) && !isWordCharacter(position + needle.size())))

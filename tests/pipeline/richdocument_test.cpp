@@ -518,6 +518,14 @@ TEST(RichDocumentFind, FindsWithinTheRangeWithItsOptions) {
         {"(ab)", "ab", 0, 20, FindOption::WholeWord, 1},
         {"abc ab2 ab", "ab", 0, 20, FindOption::WholeWord, 8},
         {"ÉCHO écho", "écho", 0, 20, {}, 0},
+        // a text holding punctuation is found by its punctuation
+        {"<a <b> <B>", "<b>", 0, 20, {}, 3},
+        {"a<b> <b>", "<b>", 2, 20, {}, 5},
+        {"xx <b", "<b>", 0, 20, {}, -1},
+        {"<ab> <ab", "<ab>", 1, 20, {}, -1},
+        {"<ab>", "<ab>", 0, 3, {}, -1},
+        {"x<b>y <b>", "<b>", 0, 20, FindOption::WholeWord, 6},
+        {"ab/c b/C", "b/c", 0, 20, FindOption::MatchCase, 1},
     };
     for (const FindCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.text << " / " << c.search);
