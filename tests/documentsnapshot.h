@@ -5,6 +5,7 @@
 #include "pipeline/richdocument.h"
 #include "pipeline/textattributes.h"
 
+#include <QDebug>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <vector>
@@ -33,6 +34,25 @@ inline std::vector<Paragraph> paragraphsOf(const QTextDocument& document) {
         paragraphs.push_back(paragraph);
     }
     return paragraphs;
+}
+
+/// Every line with its formats and its fragments with theirs, exactly as the document holds
+/// them: what two ways of building one document must agree on.
+inline QStringList formatsOf(const QTextDocument& document) {
+    const auto shown = [](const QTextFormat& format) {
+        QString text;
+        QDebug(&text) << format;
+        return text;
+    };
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        lines << QStringLiteral("line \"%1\" %2 %3")
+                     .arg(block.text(), shown(block.blockFormat()), shown(block.charFormat()));
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            lines << QStringLiteral("  run \"%1\" %2")
+                         .arg(it.fragment().text(), shown(it.fragment().charFormat()));
+    }
+    return lines;
 }
 
 /// Selects `length` characters from `start`.

@@ -84,17 +84,20 @@ public:
     BodyLines(RichDocument& body, ChangeRecord* record)
         : texts_(body.Lines().All())
         , paragraphs_(paragraphsOf(body))
-        , record_(record) {
+        , record_(record)
+        , lines_(static_cast<std::size_t>(texts_.size())) {
         paragraphs_.resize(static_cast<std::size_t>(texts_.size()));
-        if (record_) {
-            lines_.resize(static_cast<std::size_t>(texts_.size()));
-            std::iota(lines_.begin(), lines_.end(), 0);
-        }
+        std::iota(lines_.begin(), lines_.end(), 0);
     }
 
     void trim() {
-        for (QString& text : texts_)
-            text = TrimSpaces(text);
+        for (QString& text : texts_) {
+            QString trimmed = TrimSpaces(text);
+            if (trimmed.size() != text.size()) {
+                text = std::move(trimmed);
+                textsChanged_ = true;
+            }
+        }
     }
 
     // Drops the lines that an entry matches: `matches` gets the line and the entry, trimmed
@@ -121,32 +124,24 @@ public:
                    [&](const QString& line) { return comparedEntries.value(line, noEntry); });
     }
 
-    // Drops the lines that contain an entry. Each entry is looked for once in the whole text
-    // rather than once in every line.
+    // Drops the lines that contain an entry: the line where an occurrence begins. One pass over
+    // the whole text finds every entry, rather than one search per entry or per line.
     void deleteContaining(const QStringList& entries, const QString& text) {
-        std::vector<qsizetype> lineStarts;
-        lineStarts.reserve(static_cast<std::size_t>(texts_.size()));
-        qsizetype start = 0;
-        for (const QString& line : texts_) {
-            lineStarts.push_back(start);
-            start += line.size() + 1;
-        }
-        std::vector<qsizetype> deletedBy(lineStarts.size(), noEntry);
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            const QString& entry = entries[i];
-            if (entry.isEmpty())
-                continue;
-            for (qsizetype found = text.indexOf(entry); found >= 0;) {
-                const auto line = static_cast<std::size_t>(
-                    std::upper_bound(lineStarts.cbegin(), lineStarts.cend(), found) -
-                    lineStarts.cbegin() - 1);
-                if (deletedBy[line] == noEntry)
-                    deletedBy[line] = i;
-                found =
-                    line + 1 < lineStarts.size() ? text.indexOf(entry, lineStarts[line + 1]) : -1;
-            }
-        }
+        std::vector<qsizetype> lineEnds; // where the next line starts
+        lineEnds.reserve(static_cast<std::size_t>(texts_.size()));
+        qsizetype end = 0;
+        for (const QString& line : texts_)
+            lineEnds.push_back(end += line.size() + 1);
+        std::vector<qsizetype> deletedBy(lineEnds.size(), noEntry);
         std::size_t line = 0;
+        findEach(text, entries, [&](qsizetype position, qsizetype entry) {
+            while (lineEnds[line] <= position)
+                ++line;
+            if (deletedBy[line] == noEntry || entry < deletedBy[line])
+                deletedBy[line] = entry; // the first entry that the line holds
+            return true;
+        });
+        line = 0;
         keepUnless(entries, ChangeKind::ContainingLineDeleted,
                    [&](const QString&) { return deletedBy[line++]; });
     }
@@ -158,10 +153,16 @@ public:
                    : texts_.join(QChar::ParagraphSeparator) + QChar::ParagraphSeparator;
     }
 
-    // Rebuilds the body as plain text from the lines, each line with its look.
+    // Rebuilds the body as plain text from the lines, each line with its look. A body that is
+    // plain text already, its lines as they were, only loses the deleted ones: building it
+    // again would cost as much as reading the result, for the few lines rules delete.
     void giveTo(RichDocument& body) const {
-        body.Lines().Assign(texts_);
-        giveParagraphs(body, paragraphs_);
+        if (!textsChanged_ && !texts_.isEmpty() && body.isPlainText()) {
+            body.Lines().Keep(lines_);
+        } else {
+            body.Lines().Assign(texts_);
+            giveParagraphs(body, paragraphs_);
+        }
         if (record_) {
             record_->origins().keep(lines_);
             record_->origins().fit(body.document().blockCount());
@@ -185,20 +186,19 @@ private:
             const auto to = static_cast<std::size_t>(kept);
             texts_[kept] = std::move(texts_[i]);
             paragraphs_[to] = paragraphs_[line];
-            if (record_)
-                lines_[to] = lines_[line];
+            lines_[to] = lines_[line];
             ++kept;
         }
         texts_.resize(kept);
         paragraphs_.resize(static_cast<std::size_t>(kept));
-        if (record_)
-            lines_.resize(static_cast<std::size_t>(kept));
+        lines_.resize(static_cast<std::size_t>(kept));
     }
 
     QStringList texts_;
     std::vector<ParagraphAttributes> paragraphs_;
     ChangeRecord* record_;
-    std::vector<int> lines_; ///< when recording, the line of the body each line was
+    std::vector<int> lines_; ///< the line of the body each line was
+    bool textsChanged_ = false;
 };
 
 void deleteStarting(BodyLines& lines, const QStringList& entries) {

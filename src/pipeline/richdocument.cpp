@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTextBlock>
+#include <QTextFrame>
+#include <algorithm>
 #include <utility>
 
 namespace tavelorn {
@@ -52,6 +54,58 @@ RichDocument::RichDocument(QObject* parent)
     connect(&document_, &QTextDocument::contentsChange, this, &RichDocument::noteChange);
 }
 
+namespace {
+
+// `text` with each replacement made: they lie each before the one before it, so the text is
+// taken in their reverse order.
+template <typename Replacements, typename Inserted>
+QString replaced(const QString& text, const Replacements& replacements, Inserted inserted) {
+    QString result;
+    qsizetype length = text.size();
+    for (const auto& replacement : replacements)
+        length += replacement.text.size() - replacement.removed;
+    result.reserve(length);
+    qsizetype from = 0;
+    for (auto it = replacements.crbegin(); it != replacements.crend(); ++it) {
+        result.append(QStringView(text).sliced(from, it->start - from)).append(inserted(it->text));
+        from = it->start + it->removed;
+    }
+    return result.append(QStringView(text).sliced(from));
+}
+
+// Whether a text enters the document as the characters it holds, a line break as one
+// separator: frames, objects and line separators would not show in the text as written.
+bool entersAsWritten(const QString& text) {
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        const char16_t code = c.unicode();
+        return (code < u' ' && code != u'\t' && code != u'\r' && code != u'\n') ||
+               code == QChar::LineSeparator || code == 0xFDD0 || code == 0xFDD1 ||
+               code == QChar::ObjectReplacementCharacter;
+    });
+}
+
+// The first occurrence of `needle` in `text` at or after `from`, or -1. A needle holding a
+// character that is no letter, digit or space (a marker's '<') is found by looking for that
+// character alone, at the speed of a search for one character: text holds few of them.
+qsizetype indexOf(QStringView text, QStringView needle, qsizetype from) {
+    const auto rare = std::find_if(needle.begin(), needle.end(),
+                                   [](QChar c) { return !c.isLetterOrNumber() && !c.isSpace(); });
+    if (needle.size() < 2 || rare == needle.end())
+        return text.indexOf(needle, from);
+    const qsizetype offset = rare - needle.begin();
+    for (qsizetype at = text.indexOf(*rare, from + offset); at >= 0;
+         at = text.indexOf(*rare, at + 1)) {
+        const qsizetype start = at - offset;
+        if (start + needle.size() > text.size())
+            return -1; // the later ones end further still
+        if (text.sliced(start, needle.size()) == needle)
+            return start;
+    }
+    return -1;
+}
+
+} // namespace
+
 const QString& RichDocument::plainText() const {
     if (!plainTextValid_) {
         // The copies of a long document go before the new one comes, which is given no more
@@ -62,14 +116,39 @@ const QString& RichDocument::plainText() const {
         plainText_.squeeze();
         plainTextValid_ = true;
         foldedTextValid_ = false;
+        replacements_.clear();
+    } else if (!replacements_.empty()) {
+        if (foldedTextValid_)
+            foldedText_ = replaced(foldedText_, replacements_, &foldedForSearch);
+        plainText_ = replaced(plainText_, replacements_, [](const QString& t) { return t; });
+        replacements_.clear();
+        Q_ASSERT(plainText_ == document_.toRawText());
     }
     return plainText_;
+}
+
+// Replacements from the end backwards (those of `ReplaceAll`) keep the copies of the text, to
+// be brought up to date at once when next read, rather than made again from the document. Only
+// while the program changes the document: an undo, which Qt does not report, cannot come then.
+void RichDocument::followReplacement(int start, int removed, const QString& text) {
+    if (!plainTextValid_)
+        return;
+    if (!selectionHeld() || !entersAsWritten(text) ||
+        !document_.rootFrame()->childFrames().isEmpty() ||
+        (!replacements_.empty() && start + removed > replacements_.back().start)) {
+        plainTextValid_ = false;
+        return;
+    }
+    QString separated = withBlockBreaks(text);
+    separated.replace(u'\n', QChar::ParagraphSeparator);
+    replacements_.push_back({start, removed, std::move(separated)});
 }
 
 void RichDocument::noteChange(int from, int removed, int added) {
     if (!plainTextValid_)
         return;
-    if (removed != added || from > plainText_.size()) {
+    // A copy still waiting for replacements cannot be compared with the text.
+    if (!replacements_.empty() || removed != added || from > plainText_.size()) {
         plainTextValid_ = false;
         return;
     }
@@ -131,6 +210,26 @@ int RichDocument::LineCount() const {
     return document_.blockCount() - (lastLineEmpty ? 1 : 0);
 }
 
+bool RichDocument::isPlainText() const {
+    const QTextBlock first = document_.begin();
+    const QTextBlockFormat look = first.blockFormat();
+    if (!document_.rootFrame()->childFrames().isEmpty() || look.objectIndex() != -1 ||
+        look != withParagraphAttributes(look, {}) || first.charFormat() != defaultFormat())
+        return false;
+    // The same format is the same index: comparing indexes spares comparing formats.
+    const int lookIndex = first.blockFormatIndex();
+    const int formatIndex = first.charFormatIndex();
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        if (block.blockFormatIndex() != lookIndex || block.charFormatIndex() != formatIndex)
+            return false;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormatIndex() != formatIndex)
+                return false;
+        }
+    }
+    return true;
+}
+
 int RichDocument::SelStart() const {
     return cursor_.selectionStart();
 }
@@ -163,7 +262,11 @@ QString RichDocument::SelText() const {
 
 void RichDocument::SetSelText(const QString& text) {
     QTextCursor cursor = cursor_;
-    insertPlainText(cursor, text, insertionFormat());
+    const QTextCharFormat format = insertionFormat();
+    // Before the change: Qt may report it at once.
+    followReplacement(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(),
+                      text);
+    cursor.insertText(withBlockBreaks(text), format);
     setCursor(cursor);
 }
 
@@ -201,8 +304,8 @@ int RichDocument::FindText(const QString& text, int start, int length, FindOptio
     const auto isWordCharacter = [&content](qsizetype i) {
         return i >= 0 && i < content.size() && content[i].isLetterOrNumber();
     };
-    for (qsizetype found = range.indexOf(needle); found >= 0;
-         found = range.indexOf(needle, found + 1)) {
+    for (qsizetype found = indexOf(range, needle, 0); found >= 0;
+         found = indexOf(range, needle, found + 1)) {
         const qsizetype position = start + found;
         if (!options.testFlag(FindOption::WholeWord) ||
             (!isWordCharacter(position - 1) && !isWordCharacter(position + needle.size())))
@@ -226,9 +329,10 @@ QString RichDocument::foldedForSearch(const QString& text) {
 }
 
 const QString& RichDocument::foldedText() const {
-    if (!foldedTextValid_ || !plainTextValid_) {
+    const QString& plain = plainText();
+    if (!foldedTextValid_) {
         foldedText_ = QString();
-        foldedText_ = foldedForSearch(plainText());
+        foldedText_ = foldedForSearch(plain);
         foldedTextValid_ = true;
     }
     return foldedText_;
@@ -341,6 +445,8 @@ void RichDocument::holdSelection() {
 void RichDocument::releaseSelection() {
     if (--selectionHeld_ > 0)
         return;
+    if (!replacements_.empty())
+        plainTextValid_ = false;
     if (std::exchange(selectionMoved_, false))
         Q_EMIT selectionChanged();
     if (std::exchange(caretAsked_, false))
@@ -501,6 +607,33 @@ void RichDocument::LineList::Assign(const QStringList& lines) {
         document_.Clear();
     else
         document_.SetText(lines.join(u'\n') + u'\n');
+}
+
+void RichDocument::LineList::Keep(const std::vector<int>& kept) {
+    QTextDocument& document = document_.document_;
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    if (document.lastBlock().length() > 1) {
+        cursor.movePosition(QTextCursor::End);
+        document_.insertPlainText(cursor, QStringLiteral("\n"), document_.defaultFormat());
+    }
+    // From the end backwards, a run of deleted lines at a time: the lines before stay where
+    // they are, and each line goes with its own break, so that no two lines join.
+    int end = document.blockCount() - 1; // the empty block after the last break
+    for (auto it = kept.crbegin();; ++it) {
+        const int first = it == kept.crend() ? 0 : *it + 1;
+        if (first < end) {
+            cursor.setPosition(document.findBlockByNumber(first).position());
+            cursor.setPosition(document.findBlockByNumber(end).position(), QTextCursor::KeepAnchor);
+            cursor.removeSelectedText();
+        }
+        if (it == kept.crend())
+            break;
+        end = *it;
+    }
+    cursor.endEditBlock();
+    document_.plainTextValid_ = false;
+    document_.SetSelStart(0);
 }
 
 // The message names the file, when there is one, and says why it could not be read.

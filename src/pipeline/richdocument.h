@@ -9,6 +9,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <functional>
+#include <vector>
 
 class QIODevice;
 
@@ -66,6 +67,9 @@ public:
 
     LineList Lines();
     int LineCount() const;
+    /// Whether the document is what `SetText` of its text gives: every character and line in
+    /// the default attributes, the same look on every line, no numbering, indent or alignment.
+    bool isPlainText() const;
 
     int SelStart() const;
     void SetSelStart(int position);
@@ -142,6 +146,7 @@ private:
 
     const QString& plainText() const;
     const QString& foldedText() const;
+    void followReplacement(int start, int removed, const QString& text);
     QTextCharFormat defaultFormat() const;
     QTextCharFormat formatAt(int position) const;
     QTextCharFormat insertionFormat() const;
@@ -163,6 +168,15 @@ private:
     mutable bool plainTextValid_ = false;
     mutable QString foldedText_; ///< `plainText_` case-folded, for searches without case
     mutable bool foldedTextValid_ = false;
+    /// A replacement of text the copies above do not show yet.
+    struct Replacement {
+        qsizetype start;
+        qsizetype removed;
+        QString text; ///< one paragraph separator per break
+    };
+    /// Since the copies were made, each before the one made before it, so that all of them
+    /// take one pass over the copies.
+    mutable std::vector<Replacement> replacements_;
     int selectionHeld_ = 0;       ///< how many program changes are under way
     bool selectionMoved_ = false; ///< since they began
     bool caretAsked_ = false;     ///< to be shown, since they began
@@ -218,6 +232,9 @@ public:
     void Delete(int index);
     void Add(const QString& line);
     void Assign(const QStringList& lines);
+    /// Keeps the lines `kept` (ascending, not none), each ending with a line break: in a plain
+    /// document (`isPlainText`) the document `Assign` of their texts gives.
+    void Keep(const std::vector<int>& kept);
     /// Replaces the content by an RTF file (a file that is not RTF is read as plain text).
     /// Throws "Erreur au chargement du flux" with the file's name and why, leaving the content.
     void LoadFromFile(const QString& path);

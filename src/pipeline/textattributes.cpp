@@ -187,17 +187,21 @@ ParagraphAttributes paragraphAttributes(const QTextBlock& block) {
     return attributes;
 }
 
+QTextBlockFormat withParagraphAttributes(QTextBlockFormat format,
+                                         const ParagraphAttributes& attributes) {
+    format.setAlignment(toQt(attributes.alignment));
+    format.setLeftMargin(attributes.leftIndent * pixelsPerPoint);
+    format.setIndent(0);
+    return format;
+}
+
 void applyParagraphAttributes(QTextDocument& document, const QTextBlock& block,
                               const ParagraphAttributes& attributes) {
     setListMembership(document, block, attributes);
     // Read the format only now: the list change above rewrote it.
-    QTextBlockFormat format = block.blockFormat();
-    format.setAlignment(toQt(attributes.alignment));
-    format.setLeftMargin(attributes.leftIndent * pixelsPerPoint);
-    format.setIndent(0);
     QTextCursor cursor(&document);
     cursor.setPosition(block.position());
-    cursor.setBlockFormat(format);
+    cursor.setBlockFormat(withParagraphAttributes(block.blockFormat(), attributes));
 }
 
 } // namespace tavelorn

@@ -58,6 +58,11 @@ ParagraphAttributes paragraphAttributes(const QTextBlock& block);
 /// The number a numbered line shows: its list's start plus the items before it.
 int listItemNumber(const QTextBlock& block);
 
+/// `format` with the alignment and indent of `attributes`, as `applyParagraphAttributes` sets
+/// them (the list aside).
+QTextBlockFormat withParagraphAttributes(QTextBlockFormat format,
+                                         const ParagraphAttributes& attributes);
+
 /// Gives `block` the attributes. A numbered block joins the list of the block before it when
 /// that list looks the same, so consecutive items count on.
 void applyParagraphAttributes(QTextDocument& document, const QTextBlock& block,

@@ -3,8 +3,15 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace tavelorn {
+
+/// Each position where one of `texts` begins in `document`, in their order, with the index of
+/// the text (the first of equal texts) to `found`, which returns false to stop; empty texts are
+/// never found. One pass over the document, however many the texts.
+void findEach(QStringView document, const QStringList& texts,
+              const std::function<bool(qsizetype position, qsizetype text)>& found);
 
 /// A text as searches without case compare it: each CR LF as the document's line separator,
 /// every character case-folded.

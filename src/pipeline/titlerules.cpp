@@ -4,6 +4,9 @@
 #include "rulelists.h"
 #include "textutils.h"
 
+#include <QSet>
+#include <QTextBlock>
+
 namespace tavelorn {
 
 namespace {
@@ -22,15 +25,15 @@ std::optional<QString> titleByExpression(const QString& text, const PairList& ru
 std::optional<QString> titleByLine(const QString& text, RichDocument& body,
                                    const QStringList& rules) {
     std::optional<QString> title;
-    QStringList trimmedLines;
+    QSet<QString> trimmedLines; // one look-up per entry, however long the body
     for (const QString& entry : rules) {
         const QString line = TrimSpaces(entry);
         if (line.isEmpty() || !text.contains(line, Qt::CaseSensitive))
             continue;
         if (trimmedLines.isEmpty()) {
-            auto lines = body.Lines();
-            for (int i = 0; i < lines.Count(); ++i)
-                trimmedLines << TrimSpaces(lines[i]);
+            QTextBlock block = body.document().begin();
+            for (int i = 0; i < body.LineCount(); ++i, block = block.next())
+                trimmedLines.insert(TrimSpaces(block.text()));
         }
         if (trimmedLines.contains(line))
             title = line;

@@ -1,3 +1,4 @@
+#include "documentsnapshot.h"
 #include "pipeline/bodycleaning.h"
 #include "pipeline/richdocument.h"
 #include "pipeline/rulelists.h"
@@ -185,6 +186,37 @@ TEST(LineDeletions, AllFourAtOnceGiveWhatTheyGiveOneAfterTheOther) {
         deleteRuleLines(atOnce, c.rules);
         EXPECT_EQ(atOnce.Text(), oneAfterTheOther.Text());
         EXPECT_EQ(atOnce.Rtf(), oneAfterTheOther.Rtf());
+    }
+}
+
+// A plain body loses its deleted lines in place; it must become the very document that
+// building it again from the kept lines gives.
+TEST(LineDeletions, APlainBodyBecomesWhatRebuildingItFromTheKeptLinesGives) {
+    struct Case {
+        const char* name;
+        const char* body;
+        LineDeletionRules rules;
+    };
+    const Case cases[] = {
+        {"nothing deleted", "a\r\nb", {{"x"}, {}, {}, {}}},
+        {"the last line, without a break after it", "a\r\nb\r\nFIN", {{"FIN"}, {}, {}, {}}},
+        {"the first lines", "x1\r\nx2\r\nb\r\n", {{}, {"x"}, {}, {}}},
+        {"lines apart", "a\r\nx\r\nb\r\nx\r\nc", {{}, {}, {}, {"x"}}},
+        {"blank lines", "a\r\n\r\nb\r\n\r\n", {{""}, {}, {}, {}}},
+        {"a line to trim", "a \r\nx\r\nb", {{"x"}, {}, {}, {}}},
+        {"every line", "x\r\nx", {{"x"}, {}, {}, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RichDocument body;
+        body.SetText(QString::fromUtf8(c.body));
+        deleteRuleLines(body, c.rules);
+        RichDocument rebuilt;
+        rebuilt.SetText(QString::fromUtf8(c.body));
+        rebuilt.Lines().Assign(body.Lines().All());
+        EXPECT_EQ(formatsOf(body.document()), formatsOf(rebuilt.document()));
+        EXPECT_EQ(body.Rtf(), rebuilt.Rtf());
+        EXPECT_EQ(body.SelStart(), rebuilt.SelStart());
     }
 }
 

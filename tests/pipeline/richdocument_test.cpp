@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -188,6 +189,81 @@ TEST(RichDocumentLines, DeleteLeavesTheOtherLinesAttributes) {
     document.Lines().Delete(0);
     ASSERT_EQ(linesOf(document), (QStringList{"third"}));
     EXPECT_EQ(document.Paragraph().Alignment(), Alignment::Center);
+}
+
+TEST(RichDocumentLines, OnlyWhatSetTextGivesIsPlainText) {
+    struct Case {
+        const char* name;
+        std::function<void(RichDocument&)> change;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"as set", [](RichDocument&) {}, true},
+        {"a bold word",
+         [](RichDocument& d) {
+             select(d, 3, 2);
+             d.SelAttributes().SetStyle(FontStyle::Bold, true);
+         },
+         false},
+        {"a centred line",
+         [](RichDocument& d) {
+             select(d, 3, 0);
+             d.Paragraph().SetAlignment(Alignment::Center);
+         },
+         false},
+        {"a numbered line",
+         [](RichDocument& d) {
+             select(d, 3, 0);
+             d.Paragraph().SetNumbering(Numbering::Bullet);
+         },
+         false},
+        {"a coloured font since",
+         [](RichDocument& d) {
+             d.SetFont({"Tahoma", 8, QColor(Qt::red), {}, {}});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RichDocument document;
+        document.SetText(QStringLiteral("A\r\nBCD\r\nE"));
+        c.change(document);
+        EXPECT_EQ(document.isPlainText(), c.plain);
+    }
+}
+
+TEST(RichDocumentLines, KeepingLinesOfPlainTextGivesWhatAssigningTheirTextsGives) {
+    struct Case {
+        const char* text;
+        std::vector<int> kept;
+    };
+    const Case cases[] = {
+        {"A\r\nB\r\nC", {0, 2}},
+        {"A\r\nB\r\nC\r\n", {1}},
+        {"A\r\nB\r\nC\r\nD\r\n", {3}},
+        {"A\r\nB\r\nC\r\nD", {0}},
+        {"A\r\n\r\nB", {0, 1, 2}},
+        {"A\r\n\r\n\r\n", {0}},
+        {"A", {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        RichDocument kept;
+        kept.SetText(QString::fromUtf8(c.text));
+        ASSERT_TRUE(kept.isPlainText());
+        QStringList texts;
+        for (const int line : c.kept)
+            texts << kept.Lines()[line];
+        kept.Lines().Keep(c.kept);
+        RichDocument assigned;
+        assigned.SetText(QString::fromUtf8(c.text));
+        assigned.Lines().Assign(texts);
+        EXPECT_EQ(formatsOf(kept.document()), formatsOf(assigned.document()));
+        EXPECT_EQ(kept.RawText(), assigned.RawText());
+        EXPECT_EQ(kept.Rtf(), assigned.Rtf());
+        EXPECT_EQ(kept.SelStart(), assigned.SelStart());
+        EXPECT_TRUE(kept.isPlainText());
+    }
 }
 
 TEST(RichDocumentSelection, PositionsAreClampedToTheDocument) {
@@ -442,6 +518,14 @@ TEST(RichDocumentFind, FindsWithinTheRangeWithItsOptions) {
         {"(ab)", "ab", 0, 20, FindOption::WholeWord, 1},
         {"abc ab2 ab", "ab", 0, 20, FindOption::WholeWord, 8},
         {"ÉCHO écho", "écho", 0, 20, {}, 0},
+        // a text holding punctuation is found by its punctuation
+        {"<a <b> <B>", "<b>", 0, 20, {}, 3},
+        {"a<b> <b>", "<b>", 2, 20, {}, 5},
+        {"xx <b", "<b>", 0, 20, {}, -1},
+        {"<ab> <ab", "<ab>", 1, 20, {}, -1},
+        {"<ab>", "<ab>", 0, 3, {}, -1},
+        {"x<b>y <b>", "<b>", 0, 20, FindOption::WholeWord, 6},
+        {"ab/c b/C", "b/c", 0, 20, FindOption::MatchCase, 1},
     };
     for (const FindCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.text << " / " << c.search);
@@ -449,6 +533,41 @@ TEST(RichDocumentFind, FindsWithinTheRangeWithItsOptions) {
         document.SetText(QString::fromUtf8(c.text));
         EXPECT_EQ(document.FindText(QString::fromUtf8(c.search), c.start, c.length, c.options),
                   c.expected);
+    }
+}
+
+// The program's replacements keep the copies of the text searches read: each must show the
+// text as it has become.
+TEST(RichDocumentFind, TheTextSearchedIsTheTextAfterTheProgramsReplacements) {
+    struct Replacement {
+        int start;
+        int length;
+        const char* text;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Replacement> replacements;
+    };
+    const Case cases[] = {
+        {"from the end backwards", {{9, 2, "Xyz"}, {4, 1, ""}, {0, 2, "É"}}},
+        {"the same place twice", {{4, 2, "b"}, {4, 0, "A"}}},
+        {"forwards", {{0, 1, "Z"}, {6, 2, "Q"}}},
+        {"with line breaks", {{8, 1, "1\r\n2"}, {2, 1, "\n"}}},
+        {"with a line separator", {{3, 1, "a\u2028b"}, {0, 1, "c"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RichDocument document;
+        document.SetText(QStringLiteral("abCD\r\nefGH\r\nij"));
+        const RichDocument::ProgramChanges changes(document);
+        ASSERT_EQ(document.FindText(QStringLiteral("cd"), 0, 20), 2);
+        for (const Replacement& r : c.replacements) {
+            select(document, r.start, r.length);
+            document.SetSelText(QString::fromUtf8(r.text));
+        }
+        EXPECT_EQ(document.RawText(), document.document().toRawText());
+        EXPECT_EQ(document.FoldedText(),
+                  RichDocument::foldedForSearch(document.document().toRawText()));
     }
 }
 
