@@ -44,13 +44,17 @@ QStringList SplitString(const QString& text, const QString& separator) {
 }
 
 QString TrimSpaces(QStringView text) {
+    return TrimmedSpaces(text).toString();
+}
+
+QStringView TrimmedSpaces(QStringView text) {
     qsizetype start = 0;
     qsizetype end = text.size();
     while (start < end && text[start].unicode() <= u' ')
         ++start;
     while (end > start && text[end - 1].unicode() <= u' ')
         --end;
-    return text.sliced(start, end - start).toString();
+    return text.sliced(start, end - start);
 }
 
 QString WithoutControlCharacters(QString text) {

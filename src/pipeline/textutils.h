@@ -27,6 +27,8 @@ QStringList SplitString(const QString& text, const QString& separator);
 /// The text without the spaces and control characters at its start and end (a
 /// non-breaking space is kept).
 QString TrimSpaces(QStringView text);
+/// `TrimSpaces` without a copy: the part of `text` it keeps.
+QStringView TrimmedSpaces(QStringView text);
 
 /// The text without the control characters below space other than tab, carriage return and
 /// line feed: a NUL or an escape in a result means nothing to its reader and would go back

@@ -5,7 +5,6 @@
 #include "textutils.h"
 
 #include <QSet>
-#include <QTextBlock>
 
 namespace tavelorn {
 
@@ -22,20 +21,31 @@ std::optional<QString> titleByExpression(const QString& text, const PairList& ru
     return std::nullopt;
 }
 
-std::optional<QString> titleByLine(const QString& text, RichDocument& body,
+// The last entry, in the list's order, that is one of the body's lines, blanks aside.
+std::optional<QString> titleByLine(const QString& text, const RichDocument& body,
                                    const QStringList& rules) {
-    std::optional<QString> title;
-    QSet<QString> trimmedLines; // one look-up per entry, however long the body
+    // The entries the text holds, a few, are looked for in one walk over the body's lines.
+    QSet<QString> held;
+    QSet<qsizetype> heldLengths;
     for (const QString& entry : rules) {
         const QString line = TrimSpaces(entry);
-        if (line.isEmpty() || !text.contains(line, Qt::CaseSensitive))
-            continue;
-        if (trimmedLines.isEmpty()) {
-            QTextBlock block = body.document().begin();
-            for (int i = 0; i < body.LineCount(); ++i, block = block.next())
-                trimmedLines.insert(TrimSpaces(block.text()));
+        if (!line.isEmpty() && text.contains(line, Qt::CaseSensitive)) {
+            held.insert(line);
+            heldLengths.insert(line.size());
         }
-        if (trimmedLines.contains(line))
+    }
+    if (held.isEmpty())
+        return std::nullopt;
+    QSet<QString> lines;
+    for (const QStringView line :
+         QStringView(body.RawText()).tokenize(QChar(QChar::ParagraphSeparator))) {
+        const QStringView trimmed = TrimmedSpaces(line);
+        if (heldLengths.contains(trimmed.size()) && held.contains(trimmed.toString()))
+            lines.insert(trimmed.toString());
+    }
+    std::optional<QString> title;
+    for (const QString& entry : rules) {
+        if (const QString line = TrimSpaces(entry); lines.contains(line))
             title = line;
     }
     return title;
@@ -45,7 +55,8 @@ std::optional<QString> titleByLine(const QString& text, RichDocument& body,
 
 std::optional<QString> titleByRules(RichDocument& body, const PairList& expressionRules,
                                     const QStringList& lineRules) {
-    const QString text = body.Text();
+    // Line breaks as the document holds them, not as CR LF: no entry holds one.
+    const QString& text = body.RawText();
     std::optional<QString> title = titleByExpression(text, expressionRules);
     if (std::optional<QString> byLine = titleByLine(text, body, lineRules))
         title = byLine;

@@ -39,6 +39,12 @@ TEST(TitleRules, ExpressionsFirstThenLinesTheLastLineWinning) {
         {"an expression is case-sensitive", "ABC", {"abc=x"}, {}, std::nullopt},
         {"empty rules", "FROTTIS", {"="}, {"", "  "}, std::nullopt},
         {"the line may stand anywhere", "x\r\ny\r\nFROTTIS", {}, defaults, "FROTTIS"},
+        {"an entry with blanks around", "BIOPSIE\r\nFROTTIS", {}, {" FROTTIS  "}, "FROTTIS"},
+        {"a line as long as the entry is no match",
+         "FROTTIX\r\nFROTTIS x",
+         {},
+         defaults,
+         std::nullopt},
     };
     for (const TitleCase& c : cases) {
         SCOPED_TRACE(c.name);
