@@ -133,15 +133,14 @@ public:
         for (const QString& line : texts_)
             lineEnds.push_back(end += line.size() + 1);
         std::vector<qsizetype> deletedBy(lineEnds.size(), noEntry);
-        std::size_t line = 0;
         findEach(text, entries, [&](qsizetype position, qsizetype entry) {
-            while (lineEnds[line] <= position)
-                ++line;
+            const auto line = static_cast<std::size_t>(
+                std::upper_bound(lineEnds.begin(), lineEnds.end(), position) - lineEnds.begin());
             if (deletedBy[line] == noEntry || entry < deletedBy[line])
                 deletedBy[line] = entry; // the first entry that the line holds
             return true;
         });
-        line = 0;
+        std::size_t line = 0;
         keepUnless(entries, ChangeKind::ContainingLineDeleted,
                    [&](const QString&) { return deletedBy[line++]; });
     }

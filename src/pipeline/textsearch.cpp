@@ -3,91 +3,125 @@
 #include "richdocument.h"
 
 #include <algorithm>
-#include <bitset>
-#include <memory>
 #include <vector>
 
 namespace tavelorn {
 
 namespace {
 
-constexpr quint64 base = 1'000'003;
-constexpr int slotBits = 16;
-
-quint64 hashOf(QStringView text) {
-    quint64 hash = 0;
-    for (const QChar c : text)
-        hash = hash * base + c.unicode();
-    return hash;
-}
-
-// The texts of one length: a rolling hash of the window of that length at each position, and
-// a bit per slot of hash values, small enough to stay in the cache, that turns away most
-// positions before the table is consulted.
-struct LengthGroup {
-    qsizetype length = 0;
-    quint64 power = 1; ///< base^(length - 1), to take the leaving character out
-    quint64 hash = 0;  ///< of the window at the current position
-    std::unique_ptr<std::bitset<std::size_t(1) << slotBits>> slots =
-        std::make_unique<std::bitset<std::size_t(1) << slotBits>>();
-    QHash<quint64, QList<qsizetype>> texts; ///< indexes of the texts, by hash
-
-    static std::size_t slotOf(quint64 hash) {
-        return static_cast<std::size_t>(hash >> (64 - slotBits)); // the best-mixed bits
+// Every text of a list at once, as one machine that reads the document a character at a time
+// (Aho and Corasick's): the time grows with the document and what is found, not with the
+// number of texts or of their lengths.
+class TextMachine {
+public:
+    explicit TextMachine(const QStringList& texts)
+        : nodes_(1)
+        , rootChildren_(std::size_t(1) << 16, noNode) {
+        QHash<QString, qsizetype> firstIndex; // a text given twice is found once, as its first
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            if (!texts[i].isEmpty() && !firstIndex.contains(texts[i])) {
+                firstIndex.insert(texts[i], i);
+                add(texts[i], i);
+            }
+        }
+        link();
     }
+
+    /// Each text that ends at each position, in the order of the positions.
+    template <typename Found> void run(QStringView document, Found&& found) const {
+        int state = 0;
+        for (qsizetype position = 0; position < document.size(); ++position) {
+            const char16_t c = document[position].unicode();
+            int next = child(state, c);
+            while (next == noNode && state != 0) {
+                state = nodes_[state].fail;
+                next = child(state, c);
+            }
+            state = next == noNode ? 0 : next;
+            for (int end = nodes_[state].text >= 0 ? state : nodes_[state].nextEnd; end != noNode;
+                 end = nodes_[end].nextEnd) {
+                if (!found(position + 1 - nodes_[end].depth, nodes_[end].text))
+                    return;
+            }
+        }
+    }
+
+private:
+    static constexpr int noNode = -1;
+
+    struct Node {
+        std::vector<std::pair<char16_t, int>> children; ///< sorted by character
+        int fail = 0;         ///< the node of the longest proper suffix that is a prefix
+        int nextEnd = noNode; ///< the nearest node along the fail links where a text ends
+        qsizetype text = -1;  ///< the index of the text ending here
+        qsizetype depth = 0;
+    };
+
+    int child(int node, char16_t c) const {
+        if (node == 0)
+            return rootChildren_[c];
+        const auto& children = nodes_[node].children;
+        const auto found =
+            std::lower_bound(children.begin(), children.end(), c,
+                             [](const auto& child, char16_t k) { return child.first < k; });
+        return found != children.end() && found->first == c ? found->second : noNode;
+    }
+
+    void add(const QString& text, qsizetype index) {
+        int node = 0;
+        for (const QChar character : text) {
+            const char16_t c = character.unicode();
+            int next = child(node, c);
+            if (next == noNode) {
+                next = static_cast<int>(nodes_.size());
+                nodes_.push_back({});
+                nodes_.back().depth = nodes_[node].depth + 1;
+                if (node == 0) {
+                    rootChildren_[c] = next;
+                }
+                auto& children = nodes_[node].children;
+                children.insert(std::lower_bound(children.begin(), children.end(),
+                                                 std::pair<char16_t, int>(c, -1)),
+                                {c, next});
+            }
+            node = next;
+        }
+        nodes_[node].text = index;
+    }
+
+    // The fail links, breadth first: a node's link is found from its parent's.
+    void link() {
+        std::vector<int> queue;
+        queue.reserve(nodes_.size());
+        for (const auto& [c, node] : nodes_[0].children)
+            queue.push_back(node);
+        for (std::size_t i = 0; i < queue.size(); ++i) {
+            const int parent = queue[i];
+            for (const auto& [c, node] : nodes_[parent].children) {
+                int fail = nodes_[parent].fail;
+                int next = child(fail, c);
+                while (next == noNode && fail != 0) {
+                    fail = nodes_[fail].fail;
+                    next = child(fail, c);
+                }
+                Node& linked = nodes_[node];
+                linked.fail = next == noNode ? 0 : next;
+                const Node& suffix = nodes_[linked.fail];
+                linked.nextEnd = suffix.text >= 0 ? linked.fail : suffix.nextEnd;
+                queue.push_back(node);
+            }
+        }
+    }
+
+    std::vector<Node> nodes_;
+    std::vector<int> rootChildren_; ///< the root's children by character, for the many lookups
 };
 
 } // namespace
 
 void findEach(QStringView document, const QStringList& texts,
               const std::function<bool(qsizetype position, qsizetype text)>& found) {
-    std::vector<LengthGroup> groups;
-    QHash<QString, qsizetype> firstIndex; // a text given twice is found once, as its first
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        const QString& text = texts[i];
-        if (text.isEmpty() || text.size() > document.size() || firstIndex.contains(text))
-            continue;
-        firstIndex.insert(text, i);
-        auto group = std::find_if(groups.begin(), groups.end(),
-                                  [&](const LengthGroup& g) { return g.length == text.size(); });
-        if (group == groups.end()) {
-            group = groups.insert(groups.end(), LengthGroup{});
-            group->length = text.size();
-            for (qsizetype k = 1; k < text.size(); ++k)
-                group->power *= base;
-        }
-        const quint64 hash = hashOf(text);
-        group->texts[hash] << i;
-        group->slots->set(LengthGroup::slotOf(hash));
-    }
-    // The shortest first: at the end of the text, the windows that no longer fit are the last.
-    std::sort(groups.begin(), groups.end(),
-              [](const LengthGroup& a, const LengthGroup& b) { return a.length < b.length; });
-    for (LengthGroup& group : groups)
-        group.hash = hashOf(document.first(group.length));
-    // One pass for every length at once: the hashes of the lengths do not wait on each other.
-    const QChar* const characters = document.data();
-    for (qsizetype position = 0; position < document.size(); ++position) {
-        for (LengthGroup& group : groups) {
-            const qsizetype end = position + group.length;
-            if (end > document.size())
-                break;
-            if (position > 0)
-                group.hash =
-                    (group.hash - characters[position - 1].unicode() * group.power) * base +
-                    characters[end - 1].unicode();
-            if (!group.slots->test(LengthGroup::slotOf(group.hash)))
-                continue;
-            const auto candidates = group.texts.constFind(group.hash);
-            if (candidates == group.texts.constEnd())
-                continue;
-            const QStringView window = document.sliced(position, group.length);
-            for (const qsizetype text : *candidates) {
-                if (window == texts[text] && !found(position, text))
-                    return;
-            }
-        }
-    }
+    TextMachine(texts).run(document, found);
 }
 
 QString searchKey(const QString& text) {
@@ -104,7 +138,7 @@ QHash<QString, qsizetype> firstOccurrences(const QString& document, const QStrin
     QHash<QString, qsizetype> first;
     const qsizetype wanted = keys.size() - (keys.contains(QString()) ? 1 : 0);
     findEach(document, keys, [&](qsizetype position, qsizetype key) {
-        if (!first.contains(keys[key])) // positions come in their order
+        if (!first.contains(keys[key])) // the places of one text come in their order
             first.insert(keys[key], position);
         return first.size() < wanted;
     });

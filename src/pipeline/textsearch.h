@@ -7,9 +7,10 @@
 
 namespace tavelorn {
 
-/// Each position where one of `texts` begins in `document`, in their order, with the index of
-/// the text (the first of equal texts) to `found`, which returns false to stop; empty texts are
-/// never found. One pass over the document, however many the texts.
+/// Each position where one of `texts` begins in `document`, with the index of the text (the
+/// first of equal texts), to `found`, which returns false to stop: in the order of the ends of
+/// what is found, the longer first where they end together. Empty texts are never found. One
+/// pass over the document, however many the texts.
 void findEach(QStringView document, const QStringList& texts,
               const std::function<bool(qsizetype position, qsizetype text)>& found);
 

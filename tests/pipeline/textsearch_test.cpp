@@ -30,6 +30,10 @@ TEST(FindEach, FindsWhatSearchingForEachTextFindsInOnePass) {
         {"é\u2029É é", {"é", "É", "\u2029É"}},
         {"", {"a"}},
         {"text", {}},
+        {"ushers", {"he", "she", "his", "hers"}},
+        {"abababc", {"ababc", "bab", "abc", "c", "babc"}},
+        {"aaab", {"aab", "ab", "b", "aaa"}},
+        {"x\U0001D11Ey\U0001D11E", {"\U0001D11E", "y\U0001D11E", "\U0001D11Ey"}},
     };
     for (const auto& [document, texts] : cases) {
         SCOPED_TRACE(document);
@@ -42,6 +46,15 @@ TEST(FindEach, FindsWhatSearchingForEachTextFindsInOnePass) {
         std::stable_sort(found.begin(), found.end());
         EXPECT_EQ(found, searchedOneByOne(text, texts));
     }
+}
+
+TEST(FindEach, ReportsInTheOrderOfTheEndsTheLongerFirst) {
+    Places found;
+    findEach(QStringLiteral("abcd"), {"d", "bcd", "abc"}, [&](qsizetype position, qsizetype text) {
+        found.emplace_back(position, text);
+        return true;
+    });
+    EXPECT_EQ(found, Places({{0, 2}, {1, 1}, {3, 0}}));
 }
 
 TEST(FindEach, StopsWhenTold) {
