@@ -13,8 +13,11 @@
 #include <QTextBlock>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tavelorn {
@@ -22,6 +25,10 @@ namespace tavelorn {
 namespace {
 
 enum class Kept { Trimmed, AsItWas };
+
+std::u16string_view unitsOf(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
 
 const QString lineBreak = QStringLiteral("\r\n");
 
@@ -115,6 +122,30 @@ public:
         });
     }
 
+    // Drops the lines that begin with an entry, trimmed: for each length the entries have, one
+    // look-up of the line's beginning, rather than a comparison with every entry.
+    void deleteStarting(const QStringList& entries) {
+        QStringList trimmed;
+        for (const QString& entry : entries)
+            trimmed << TrimSpaces(entry);
+        std::map<qsizetype, std::unordered_map<std::u16string_view, qsizetype>> byLength;
+        for (qsizetype i = 0; i < trimmed.size(); ++i) {
+            if (!trimmed[i].isEmpty()) // the first of equal entries stays
+                byLength[trimmed[i].size()].try_emplace(unitsOf(trimmed[i]), i);
+        }
+        keepUnless(entries, ChangeKind::StartingLineDeleted, [&](const QString& line) {
+            qsizetype first = noEntry;
+            for (const auto& [length, starts] : byLength) {
+                if (length > line.size())
+                    break;
+                const auto found = starts.find(unitsOf(line).substr(0, length));
+                if (found != starts.end() && (first == noEntry || found->second < first))
+                    first = found->second;
+            }
+            return first;
+        });
+    }
+
     // Drops the lines equal to an entry, both trimmed: one look-up per line.
     void deleteEqual(const QStringList& entries) {
         QHash<QString, qsizetype> comparedEntries;
@@ -200,13 +231,6 @@ private:
     bool textsChanged_ = false;
 };
 
-void deleteStarting(BodyLines& lines, const QStringList& entries) {
-    lines.deleteMatching(entries, Kept::Trimmed, ChangeKind::StartingLineDeleted,
-                         [](const QString& line, const QString& entry) {
-                             return !entry.isEmpty() && line.startsWith(entry, Qt::CaseSensitive);
-                         });
-}
-
 void deleteEnding(BodyLines& lines, const QStringList& entries) {
     lines.deleteMatching(entries, Kept::Trimmed, ChangeKind::EndingLineDeleted,
                          [](const QString& line, const QString& entry) {
@@ -272,7 +296,7 @@ void Supprimer_Lignes_EXACTES(RichDocument& body, const QStringList& entries) {
 void Supprimer_Lignes_DEBUT(RichDocument& body, const QStringList& entries) {
     BodyLines lines(body, nullptr);
     lines.trim();
-    deleteStarting(lines, entries);
+    lines.deleteStarting(entries);
     lines.giveTo(body);
 }
 
@@ -293,7 +317,7 @@ void deleteRuleLines(RichDocument& body, const LineDeletionRules& rules, ChangeR
     BodyLines lines(body, record);
     lines.trim();
     lines.deleteEqual(rules.exact);
-    deleteStarting(lines, rules.starts);
+    lines.deleteStarting(rules.starts);
     deleteEnding(lines, rules.ends);
     lines.deleteContaining(rules.contains, lines.rawText());
     lines.giveTo(body);
