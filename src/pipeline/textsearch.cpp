@@ -76,9 +76,8 @@ private:
                 next = static_cast<int>(nodes_.size());
                 nodes_.push_back({});
                 nodes_.back().depth = nodes_[node].depth + 1;
-                if (node == 0) {
+                if (node == 0)
                     rootChildren_[c] = next;
-                }
                 auto& children = nodes_[node].children;
                 children.insert(std::lower_bound(children.begin(), children.end(),
                                                  std::pair<char16_t, int>(c, -1)),
