@@ -24,8 +24,6 @@ namespace tavelorn {
 
 namespace {
 
-enum class Kept { Trimmed, AsItWas };
-
 std::u16string_view unitsOf(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
@@ -107,18 +105,17 @@ public:
         }
     }
 
-    // Drops the lines that an entry matches: `matches` gets the line and the entry, trimmed
-    // when the lines are.
-    void deleteMatching(const QStringList& entries, Kept kept, ChangeKind kind,
-                        const std::function<bool(const QString&, const QString&)>& matches) {
-        QStringList comparedEntries;
+    // Drops the lines that end with an entry in any case, both trimmed.
+    void deleteEnding(const QStringList& entries) {
+        QStringList trimmed;
         for (const QString& entry : entries)
-            comparedEntries << (kept == Kept::Trimmed ? TrimSpaces(entry) : entry);
-        keepUnless(entries, kind, [&](const QString& line) {
+            trimmed << TrimSpaces(entry);
+        keepUnless(entries, ChangeKind::EndingLineDeleted, [&](const QString& line) {
             const auto found =
-                std::find_if(comparedEntries.cbegin(), comparedEntries.cend(),
-                             [&](const QString& entry) { return matches(line, entry); });
-            return found == comparedEntries.cend() ? noEntry : found - comparedEntries.cbegin();
+                std::find_if(trimmed.cbegin(), trimmed.cend(), [&](const QString& entry) {
+                    return !entry.isEmpty() && line.endsWith(entry, Qt::CaseInsensitive);
+                });
+            return found == trimmed.cend() ? noEntry : found - trimmed.cbegin();
         });
     }
 
@@ -231,13 +228,6 @@ private:
     bool textsChanged_ = false;
 };
 
-void deleteEnding(BodyLines& lines, const QStringList& entries) {
-    lines.deleteMatching(entries, Kept::Trimmed, ChangeKind::EndingLineDeleted,
-                         [](const QString& line, const QString& entry) {
-                             return !entry.isEmpty() && line.endsWith(entry, Qt::CaseInsensitive);
-                         });
-}
-
 // The line breaks a text makes in the document: CR LF, a lone CR or LF.
 int breakCount(const QString& text) {
     return static_cast<int>(text.count(u'\r') + text.count(u'\n') - text.count(u"\r\n"));
@@ -303,7 +293,7 @@ void Supprimer_Lignes_DEBUT(RichDocument& body, const QStringList& entries) {
 void Supprimer_Lignes_FIN(RichDocument& body, const QStringList& entries) {
     BodyLines lines(body, nullptr);
     lines.trim();
-    deleteEnding(lines, entries);
+    lines.deleteEnding(entries);
     lines.giveTo(body);
 }
 
@@ -318,7 +308,7 @@ void deleteRuleLines(RichDocument& body, const LineDeletionRules& rules, ChangeR
     lines.trim();
     lines.deleteEqual(rules.exact);
     lines.deleteStarting(rules.starts);
-    deleteEnding(lines, rules.ends);
+    lines.deleteEnding(rules.ends);
     lines.deleteContaining(rules.contains, lines.rawText());
     lines.giveTo(body);
 }

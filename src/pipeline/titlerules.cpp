@@ -22,13 +22,14 @@ std::optional<QString> titleByExpression(const QString& text, const PairList& ru
 }
 
 // The last entry, in the list's order, that is one of the body's lines, blanks aside.
-std::optional<QString> titleByLine(const QString& text, const RichDocument& body,
-                                   const QStringList& rules) {
-    // The entries the text holds, a few, are looked for in one walk over the body's lines.
+std::optional<QString> titleByLine(const QString& text, const QStringList& rules) {
+    QStringList entries;
+    for (const QString& entry : rules)
+        entries << TrimSpaces(entry);
+    // The entries the text holds, a few, are looked for in one walk over its lines.
     QSet<QString> held;
     QSet<qsizetype> heldLengths;
-    for (const QString& entry : rules) {
-        const QString line = TrimSpaces(entry);
+    for (const QString& line : entries) {
         if (!line.isEmpty() && text.contains(line, Qt::CaseSensitive)) {
             held.insert(line);
             heldLengths.insert(line.size());
@@ -37,15 +38,14 @@ std::optional<QString> titleByLine(const QString& text, const RichDocument& body
     if (held.isEmpty())
         return std::nullopt;
     QSet<QString> lines;
-    for (const QStringView line :
-         QStringView(body.RawText()).tokenize(QChar(QChar::ParagraphSeparator))) {
+    for (const QStringView line : QStringView(text).tokenize(QChar(QChar::ParagraphSeparator))) {
         const QStringView trimmed = TrimmedSpaces(line);
         if (heldLengths.contains(trimmed.size()) && held.contains(trimmed.toString()))
             lines.insert(trimmed.toString());
     }
     std::optional<QString> title;
-    for (const QString& entry : rules) {
-        if (const QString line = TrimSpaces(entry); lines.contains(line))
+    for (const QString& line : entries) {
+        if (lines.contains(line))
             title = line;
     }
     return title;
@@ -58,7 +58,7 @@ std::optional<QString> titleByRules(RichDocument& body, const PairList& expressi
     // Line breaks as the document holds them, not as CR LF: no entry holds one.
     const QString& text = body.RawText();
     std::optional<QString> title = titleByExpression(text, expressionRules);
-    if (std::optional<QString> byLine = titleByLine(text, body, lineRules))
+    if (std::optional<QString> byLine = titleByLine(text, lineRules))
         title = byLine;
     return title;
 }
