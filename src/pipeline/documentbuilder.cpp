@@ -2,6 +2,7 @@
 
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace tavelorn {
 
@@ -9,11 +10,19 @@ DocumentBuilder::DocumentBuilder(const QTextCursor& cursor)
     : cursor_(cursor) {}
 
 void DocumentBuilder::insertText(const QString& text, const CharAttributes& attributes) {
-    if (!(attributes == lastAttributes_)) {
-        lastAttributes_ = attributes;
-        lastFormat_ = toCharFormat(attributes);
-    }
-    insertText(text, lastFormat_);
+    insertText(text, formatOf(attributes));
+}
+
+const QTextCharFormat& DocumentBuilder::formatOf(const CharAttributes& attributes) {
+    constexpr std::size_t recentLooks = 16;
+    const auto found = std::find_if(recentFormats_.begin(), recentFormats_.end(),
+                                    [&](const auto& recent) { return recent.first == attributes; });
+    if (found != recentFormats_.end())
+        return found->second;
+    if (recentFormats_.size() == recentLooks)
+        recentFormats_.erase(recentFormats_.begin());
+    recentFormats_.emplace_back(attributes, toCharFormat(attributes));
+    return recentFormats_.back().second;
 }
 
 void DocumentBuilder::insertText(const QString& text, const QTextCharFormat& format) {
@@ -23,8 +32,10 @@ void DocumentBuilder::insertText(const QString& text, const QTextCharFormat& for
 
 void DocumentBuilder::endParagraph(const ParagraphAttributes& attributes) {
     endLastParagraph(attributes);
-    // A plain format, so that the new line does not inherit the list of the one before.
-    cursor_.insertBlock(QTextBlockFormat());
+    // A plain paragraph's format, so that the new line does not inherit the list of the one
+    // before, and a plain line needs no change of it.
+    static const QTextBlockFormat plain = withParagraphAttributes(QTextBlockFormat(), {});
+    cursor_.insertBlock(plain);
 }
 
 void DocumentBuilder::endLastParagraph(const ParagraphAttributes& attributes) {

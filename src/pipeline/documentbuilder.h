@@ -4,6 +4,8 @@
 
 #include <QTextBlock>
 #include <QTextCursor>
+#include <utility>
+#include <vector>
 
 namespace tavelorn {
 
@@ -26,9 +28,13 @@ public:
     const QTextCursor& cursor() const { return cursor_; }
 
 private:
+    const QTextCharFormat& formatOf(const CharAttributes& attributes);
+
     QTextCursor cursor_;
-    CharAttributes lastAttributes_;
-    QTextCharFormat lastFormat_ = toCharFormat(lastAttributes_);
+    /// The formats of the last few looks written, the latest last: text goes back and forth
+    /// between a few looks (a title's, the values'), and making a format costs more than
+    /// inserting the text.
+    std::vector<std::pair<CharAttributes, QTextCharFormat>> recentFormats_;
 };
 
 } // namespace tavelorn

@@ -199,9 +199,13 @@ void applyParagraphAttributes(QTextDocument& document, const QTextBlock& block,
                               const ParagraphAttributes& attributes) {
     setListMembership(document, block, attributes);
     // Read the format only now: the list change above rewrote it.
+    const QTextBlockFormat current = block.blockFormat();
+    const QTextBlockFormat wanted = withParagraphAttributes(current, attributes);
+    if (wanted == current)
+        return; // most lines of a copy: an edit of the document costs more than the comparison
     QTextCursor cursor(&document);
     cursor.setPosition(block.position());
-    cursor.setBlockFormat(withParagraphAttributes(block.blockFormat(), attributes));
+    cursor.setBlockFormat(wanted);
 }
 
 } // namespace tavelorn

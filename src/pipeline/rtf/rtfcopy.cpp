@@ -9,7 +9,6 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -68,7 +67,7 @@ ParagraphAttributes carried(const QTextBlock& block, ListRuns& lists) {
 
 struct Run {
     QString text;
-    CharAttributes attributes;
+    const CharAttributes* attributes; ///< resolved once per format of the source
 };
 
 enum class LineEnd { Break, None };
@@ -93,7 +92,7 @@ public:
             return true;
         }
         const Run& run = runs.front();
-        if (look_ && !(run.attributes == *look_))
+        if (look_ && !(*run.attributes == *look_))
             return false;
         if (look_)
             text_ += u'\n';
@@ -114,13 +113,13 @@ public:
         else
             builder_.endLastParagraph({});
         text_.clear();
-        look_.reset();
+        look_ = nullptr;
     }
 
 private:
     DocumentBuilder& builder_;
     QString text_;
-    std::optional<CharAttributes> look_; ///< of the lines kept; none kept without it
+    const CharAttributes* look_ = nullptr; ///< of the lines kept; none kept without it
 };
 
 } // namespace
@@ -141,7 +140,7 @@ void copyAsRtfCarries(const QTextDocument& source, DocumentBuilder& builder, boo
                         .first;
             QString text = carriedText(it.fragment().text(), found->second);
             if (!text.isEmpty())
-                runs.push_back({std::move(text), found->second});
+                runs.push_back({std::move(text), &found->second});
         }
         ParagraphAttributes attributes = carried(block, lists);
         // An empty line after the last paragraph mark is no paragraph of the RTF.
@@ -160,7 +159,7 @@ void copyAsRtfCarries(const QTextDocument& source, DocumentBuilder& builder, boo
         }
         plainLines.write(LineEnd::Break);
         for (const Run& run : runs)
-            builder.insertText(run.text, run.attributes);
+            builder.insertText(run.text, *run.attributes);
         if (end == LineEnd::Break)
             builder.endParagraph(attributes);
         else
