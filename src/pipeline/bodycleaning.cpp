@@ -16,6 +16,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +30,52 @@ std::u16string_view unitsOf(const QString& text) {
 }
 
 const QString lineBreak = QStringLiteral("\r\n");
+
+// Text as QString compares it in any case: each UTF-16 unit as the folded code point it
+// stands for, a surrogate pair's at its second unit. Two texts are equal in any case when
+// these are.
+std::u32string foldedUnits(QStringView text) {
+    std::u32string folded;
+    folded.reserve(static_cast<std::size_t>(text.size()));
+    char16_t before = 0;
+    for (const QChar c : text) {
+        char32_t point = c.unicode();
+        if (c.isLowSurrogate() && QChar::isHighSurrogate(before))
+            point = QChar::surrogateToUcs4(before, c.unicode());
+        before = c.unicode();
+        folded.push_back(QChar::toCaseFolded(point));
+    }
+    return folded;
+}
+
+// Entries found by one hash look-up of a line's piece for each length they have, rather than a
+// comparison with each entry.
+template <typename Unit>
+class EntriesByLength {
+public:
+    /// `entry` is its place in the list; of equal entries, the first added stays.
+    void add(std::basic_string_view<Unit> text, qsizetype entry) {
+        byLength_[text.size()].try_emplace(text, entry);
+    }
+
+    /// The first entry in the list that equals the piece `pieceOf` gives for its length, of
+    /// the lengths up to `available`; -1 when none does.
+    template <typename PieceOf>
+    qsizetype first(std::size_t available, const PieceOf& pieceOf) const {
+        qsizetype first = -1;
+        for (const auto& [length, entries] : byLength_) {
+            if (length > available)
+                break;
+            const auto found = entries.find(pieceOf(length));
+            if (found != entries.end() && (first == -1 || found->second < first))
+                first = found->second;
+        }
+        return first;
+    }
+
+private:
+    std::map<std::size_t, std::unordered_map<std::basic_string_view<Unit>, qsizetype>> byLength_;
+};
 
 // The look of each line (alignment, numbering, indent), which the user may have given it by
 // hand: rebuilding the text as plain text keeps it.
@@ -105,41 +152,44 @@ public:
         }
     }
 
-    // Drops the lines that end with an entry in any case, both trimmed.
+    // Drops the lines that end with an entry in any case, both trimmed: the line is folded
+    // once, then looked up as for the beginnings.
     void deleteEnding(const QStringList& entries) {
-        QStringList trimmed;
-        for (const QString& entry : entries)
-            trimmed << TrimSpaces(entry);
-        keepUnless(entries, ChangeKind::EndingLineDeleted, [&](const QString& line) {
-            const auto found =
-                std::find_if(trimmed.cbegin(), trimmed.cend(), [&](const QString& entry) {
-                    return !entry.isEmpty() && line.endsWith(entry, Qt::CaseInsensitive);
-                });
-            return found == trimmed.cend() ? noEntry : found - trimmed.cbegin();
+        std::vector<std::u32string> folded;
+        folded.reserve(static_cast<std::size_t>(entries.size())); // the look-ups point into it
+        EntriesByLength<char32_t> ends;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            folded.push_back(foldedUnits(TrimSpaces(entries[i])));
+            if (!folded.back().empty())
+                ends.add(folded.back(), i);
+        }
+        std::u32string line;
+        std::u32string split; // an end that begins inside a surrogate pair
+        keepUnless(entries, ChangeKind::EndingLineDeleted, [&](const QString& text) {
+            line = foldedUnits(text);
+            return ends.first(line.size(), [&](std::size_t length) {
+                const std::size_t start = line.size() - length;
+                if (start > 0 && text[start].isLowSurrogate() && text[start - 1].isHighSurrogate())
+                    return std::u32string_view(split = foldedUnits(QStringView(text).sliced(start)));
+                return std::u32string_view(line).substr(start);
+            });
         });
     }
 
-    // Drops the lines that begin with an entry, trimmed: for each length the entries have, one
-    // look-up of the line's beginning, rather than a comparison with every entry.
+    // Drops the lines that begin with an entry, trimmed.
     void deleteStarting(const QStringList& entries) {
         QStringList trimmed;
         for (const QString& entry : entries)
             trimmed << TrimSpaces(entry);
-        std::map<qsizetype, std::unordered_map<std::u16string_view, qsizetype>> byLength;
+        EntriesByLength<char16_t> starts;
         for (qsizetype i = 0; i < trimmed.size(); ++i) {
-            if (!trimmed[i].isEmpty()) // the first of equal entries stays
-                byLength[trimmed[i].size()].try_emplace(unitsOf(trimmed[i]), i);
+            if (!trimmed[i].isEmpty())
+                starts.add(unitsOf(trimmed[i]), i);
         }
         keepUnless(entries, ChangeKind::StartingLineDeleted, [&](const QString& line) {
-            qsizetype first = noEntry;
-            for (const auto& [length, starts] : byLength) {
-                if (length > line.size())
-                    break;
-                const auto found = starts.find(unitsOf(line).substr(0, length));
-                if (found != starts.end() && (first == noEntry || found->second < first))
-                    first = found->second;
-            }
-            return first;
+            return starts.first(static_cast<std::size_t>(line.size()), [&](std::size_t length) {
+                return unitsOf(line).substr(0, length);
+            });
         });
     }
 
