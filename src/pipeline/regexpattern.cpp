@@ -91,16 +91,16 @@ RegexPattern::~RegexPattern() = default;
 RegexPattern::RegexPattern(RegexPattern&&) noexcept = default;
 RegexPattern& RegexPattern::operator=(RegexPattern&&) noexcept = default;
 
-QStringList RegexPattern::allMatches(const QString& subject) const {
+QStringList RegexPattern::allMatches(QStringView subject) const {
     return matches(subject, false);
 }
 
-QString RegexPattern::firstMatch(const QString& subject) const {
+QString RegexPattern::firstMatch(QStringView subject) const {
     const QStringList found = matches(subject, true);
     return found.isEmpty() ? QString() : found.first();
 }
 
-QStringList RegexPattern::matches(const QString& subject, bool firstOnly) const {
+QStringList RegexPattern::matches(QStringView subject, bool firstOnly) const {
     const QByteArray utf8 = subject.toUtf8();
     const auto* text = reinterpret_cast<PCRE2_SPTR>(utf8.constData());
     static thread_local MatchContext limits;

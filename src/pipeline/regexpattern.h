@@ -22,12 +22,12 @@ public:
     RegexPattern& operator=(RegexPattern&&) noexcept;
 
     /// The text of the first match, or empty.
-    QString firstMatch(const QString& subject) const;
+    QString firstMatch(QStringView subject) const;
     /// The texts of all successive, non-overlapping matches.
-    QStringList allMatches(const QString& subject) const;
+    QStringList allMatches(QStringView subject) const;
 
 private:
-    QStringList matches(const QString& subject, bool firstOnly) const;
+    QStringList matches(QStringView subject, bool firstOnly) const;
     QString ruleLabel() const;
 
     struct CodeDeleter {

@@ -164,18 +164,21 @@ void styleEachLine(RichDocument& body, const RegexPattern& pattern, const StyleR
                    const std::function<QString(const QString&)>& reduce, LineMatch match,
                    bool bullet, const RuleNote& note) {
     // These rules change formats only, so the lines read at the start stay where they are.
-    const QStringList lines = body.Lines().All();
+    const QString text = body.RawText();
     const FindOptions options =
         match == LineMatch::WholeWord ? FindOptions(FindOption::WholeWord) : FindOptions();
-    int lineStart = 0;
     int lineNumber = -1;
-    for (const QString& line : lines) {
+    for (qsizetype start = 0, end = 0; start < text.size(); start = end + 1) {
+        end = text.indexOf(QChar::ParagraphSeparator, start);
+        if (end < 0)
+            end = text.size();
+        const QStringView line = QStringView(text).sliced(start, end - start);
         ++lineNumber;
-        const int start = std::exchange(lineStart, lineStart + static_cast<int>(line.size()) + 1);
         const QString found = reduce(pattern.firstMatch(line));
         if (found.isEmpty())
             continue;
-        const int position = body.FindText(found, start, static_cast<int>(line.size()), options);
+        const int position = body.FindText(found, static_cast<int>(start),
+                                           static_cast<int>(line.size()), options);
         if (position < 0)
             continue;
         body.SetSelStart(position);
