@@ -2,7 +2,6 @@
 
 #include <QTextBlock>
 #include <QTextDocument>
-#include <algorithm>
 
 namespace tavelorn {
 
@@ -10,19 +9,7 @@ DocumentBuilder::DocumentBuilder(const QTextCursor& cursor)
     : cursor_(cursor) {}
 
 void DocumentBuilder::insertText(const QString& text, const CharAttributes& attributes) {
-    insertText(text, formatOf(attributes));
-}
-
-const QTextCharFormat& DocumentBuilder::formatOf(const CharAttributes& attributes) {
-    constexpr std::size_t recentLooks = 16;
-    const auto found = std::find_if(recentFormats_.begin(), recentFormats_.end(),
-                                    [&](const auto& recent) { return recent.first == attributes; });
-    if (found != recentFormats_.end())
-        return found->second;
-    if (recentFormats_.size() == recentLooks)
-        recentFormats_.erase(recentFormats_.begin());
-    recentFormats_.emplace_back(attributes, toCharFormat(attributes));
-    return recentFormats_.back().second;
+    insertText(text, formats_.get(attributes, &toCharFormat));
 }
 
 void DocumentBuilder::insertText(const QString& text, const QTextCharFormat& format) {

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "recentresults.h"
 #include "textattributes.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
-#include <utility>
-#include <vector>
 
 namespace tavelorn {
 
@@ -28,13 +27,8 @@ public:
     const QTextCursor& cursor() const { return cursor_; }
 
 private:
-    const QTextCharFormat& formatOf(const CharAttributes& attributes);
-
     QTextCursor cursor_;
-    /// The formats of the last few looks written, the latest last: text goes back and forth
-    /// between a few looks (a title's, the values'), and making a format costs more than
-    /// inserting the text.
-    std::vector<std::pair<CharAttributes, QTextCharFormat>> recentFormats_;
+    RecentResults<CharAttributes, QTextCharFormat> formats_;
 };
 
 } // namespace tavelorn

@@ -784,12 +784,20 @@ void RichDocument::SelectionAttributes::SetAll(const CharAttributes& attributes)
 void RichDocument::SelectionAttributes::SetAllButName(const CharAttributes& attributes) {
     // One pass over the selection rather than one per attribute: a style rule sets them all
     // on each of thousands of matches.
-    document_.changeSelectionFormat([&](QTextCharFormat& f) {
+    document_.changeSelectionFormat(
+        [&](QTextCharFormat& f) { f = document_.withLook(f, attributes); });
+}
+
+const QTextCharFormat& RichDocument::withLook(const QTextCharFormat& format,
+                                              const CharAttributes& look) {
+    return withLook_.get({format, look}, [](const auto& formatAndLook) {
+        auto [f, attributes] = formatAndLook;
         for (const FontStyle member : styleMembers)
             setStyle(f, member, attributes.style.testFlag(member));
         setColor(f, attributes.color);
         f.setFontPointSize(attributes.size);
         setBackColor(f, attributes.backColor);
+        return f;
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filewriting.h"
+#include "recentresults.h"
 #include "textattributes.h"
 #include "usererror.h"
 
@@ -155,6 +156,7 @@ private:
     void insertPlainText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format);
     void replaceSelection(const std::function<void(DocumentBuilder&)>& insert);
     void changeSelectionFormat(const std::function<void(QTextCharFormat&)>& change);
+    const QTextCharFormat& withLook(const QTextCharFormat& format, const CharAttributes& look);
     void changeParagraphs(const std::function<void(ParagraphAttributes&)>& change);
     void holdSelection();
     void releaseSelection();
@@ -177,6 +179,9 @@ private:
     /// Since the copies were made, each before the one made before it, so that all of them
     /// take one pass over the copies.
     mutable std::vector<Replacement> replacements_;
+    /// Formats given a look other than the font's name (a style rule gives one look to
+    /// thousands of matches).
+    RecentResults<std::pair<QTextCharFormat, CharAttributes>, QTextCharFormat> withLook_;
     int selectionHeld_ = 0;       ///< how many program changes are under way
     bool selectionMoved_ = false; ///< since they began
     bool caretAsked_ = false;     ///< to be shown, since they began

@@ -418,6 +418,31 @@ TEST(RichDocumentSelection, OneStyleMemberChangesAloneOnEveryCharacter) {
     EXPECT_EQ(document.SelAttributes().Style(), FontStyles(FontStyle::Italic));
 }
 
+TEST(RichDocumentSelection, EveryLookKeepsWhatEachCharacterHadButTheName) {
+    // Twelve looks, each given to a character of each of two formats, twice over: more than
+    // the document keeps at hand. Each character ends with the look given last and keeps its
+    // font's name.
+    RichDocument document;
+    document.SetText(QString(24, u'x'));
+    select(document, 0, 12);
+    document.SelAttributes().SetName(QStringLiteral("Arial"));
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 24; ++i) {
+            select(document, i, 1);
+            document.SelAttributes().SetAllButName(
+                {{}, 6.0 + i % 12 + round, QColor(i % 12, 0, round), {}, FontStyle::Bold});
+        }
+    }
+    for (int i = 0; i < 24; ++i) {
+        SCOPED_TRACE(i);
+        select(document, i, 1);
+        const CharAttributes look = document.SelAttributes().All();
+        EXPECT_EQ(look.size, 7.0 + i % 12);
+        EXPECT_EQ(look.color, QColor(i % 12, 0, 1));
+        EXPECT_EQ(look.name, i < 12 ? QStringLiteral("Arial") : QStringLiteral("Tahoma"));
+    }
+}
+
 TEST(RichDocumentParagraph, WritingAppliesToEveryLineTheSelectionTouches) {
     RichDocument document;
     document.SetText(QStringLiteral("one\r\ntwo\r\nthree\r\nfour"));
