@@ -106,18 +106,16 @@ private:
 
 QByteArray Writer::run() {
     collectTables();
-    QByteArray body;
-    body.reserve((to_ - from_) * 2 + 256);
-    const QTextBlock last = document_.findBlock(to_);
-    for (QTextBlock block = document_.findBlock(from_); block.isValid(); block = block.next()) {
-        writeParagraph(body, block);
-        if (block == last)
-            break;
-        body.append("\\par\r\n");
-    }
     QByteArray out;
     writeHeader(out);
-    out.append(body);
+    out.reserve(out.size() + (to_ - from_) * 2 + 256);
+    const QTextBlock last = document_.findBlock(to_);
+    for (QTextBlock block = document_.findBlock(from_); block.isValid(); block = block.next()) {
+        writeParagraph(out, block);
+        if (block == last)
+            break;
+        out.append("\\par\r\n");
+    }
     out.append("}\r\n");
     return out;
 }
