@@ -179,11 +179,16 @@ QString RichDocument::Text() const {
 }
 
 void RichDocument::SetText(const QString& text) {
+    // A new text starts a new history, as an emptied document does: the history of its
+    // writing would hold the document a second time, and that of the text before it a third.
+    const bool undo = document_.isUndoRedoEnabled();
+    document_.setUndoRedoEnabled(false); // also empties the history
     QTextCursor cursor(&document_);
     cursor.beginEditBlock();
     removeAll();
     insertPlainText(cursor, text, defaultFormat());
     cursor.endEditBlock();
+    document_.setUndoRedoEnabled(undo);
     SetSelStart(0);
 }
 

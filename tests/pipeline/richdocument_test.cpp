@@ -76,6 +76,20 @@ TEST(RichDocumentText, ClearEmptiesAndPutsTheCaretAtZero) {
     EXPECT_FALSE(document.document().isUndoAvailable());
 }
 
+TEST(RichDocumentText, NewTextStartsANewHistoryThatGoesOn) {
+    RichDocument document;
+    document.SetText(QStringLiteral("first"));
+    select(document, 0, 5);
+    document.SetSelText(QStringLiteral("edited"));
+    document.SetText(QStringLiteral("second\r\ntext"));
+    EXPECT_FALSE(document.document().isUndoAvailable());
+    select(document, 0, 6);
+    document.SetSelText(QStringLiteral("2nd"));
+    document.document().undo();
+    EXPECT_EQ(document.Text(), QStringLiteral("second\r\ntext"));
+    EXPECT_FALSE(document.document().isUndoAvailable());
+}
+
 TEST(RichDocumentText, SelectAllSelectsEveryPosition) {
     RichDocument document;
     document.SetText(QStringLiteral("ab\r\ncd\r\n"));
