@@ -14,16 +14,24 @@ namespace {
 constexpr uint32_t matchLimit = 10'000'000;
 constexpr uint32_t depthLimit = 100'000;
 
+// What a thread's matches share: the limits, and room for where a match is, whatever the
+// pattern (only the whole match is read). A result is matched line by line, and making these
+// for each line would cost about as much as the match.
 struct MatchContext {
     MatchContext()
-        : context(pcre2_match_context_create(nullptr)) {
+        : context(pcre2_match_context_create(nullptr))
+        , data(pcre2_match_data_create(1, nullptr)) {
         pcre2_set_match_limit(context, matchLimit);
         pcre2_set_depth_limit(context, depthLimit);
     }
-    ~MatchContext() { pcre2_match_context_free(context); }
+    ~MatchContext() {
+        pcre2_match_data_free(data);
+        pcre2_match_context_free(context);
+    }
     MatchContext(const MatchContext&) = delete;
     MatchContext& operator=(const MatchContext&) = delete;
     pcre2_match_context* context;
+    pcre2_match_data* data;
 };
 
 struct Fault {
@@ -103,17 +111,15 @@ QString RegexPattern::firstMatch(QStringView subject) const {
 QStringList RegexPattern::matches(QStringView subject, bool firstOnly) const {
     const QByteArray utf8 = subject.toUtf8();
     const auto* text = reinterpret_cast<PCRE2_SPTR>(utf8.constData());
-    static thread_local MatchContext limits;
-    const std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> matchData(
-        pcre2_match_data_create_from_pattern(code_.get(), nullptr), &pcre2_match_data_free);
-    pcre2_match_data* data = matchData.get();
+    static thread_local MatchContext shared;
+    pcre2_match_data* data = shared.data;
     QStringList found;
     PCRE2_SIZE start = 0;
     while (start <= static_cast<PCRE2_SIZE>(utf8.size())) {
         // The subject comes from a QString, so it is valid UTF-8; checking it again on every
         // call would make finding all matches take time with the square of its length.
         const int result = pcre2_match(code_.get(), text, utf8.size(), start,
-                                       PCRE2_NOTEMPTY | PCRE2_NO_UTF_CHECK, data, limits.context);
+                                       PCRE2_NOTEMPTY | PCRE2_NO_UTF_CHECK, data, shared.context);
         if (result == PCRE2_ERROR_NOMATCH)
             break;
         if (result < 0) {

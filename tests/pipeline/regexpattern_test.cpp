@@ -27,6 +27,10 @@ TEST(RegexPattern, CompilesAsTheRulesExpect) {
         {"no empty matches", "a*", "baab", {"aa"}},
         {"non-overlapping", "aa", "aaaaa", {"aa", "aa"}},
         {"CR LF as escapes", "\\r\\n[A-Z]{3,}", "x\r\nABC\r\nde", {"\r\nABC"}},
+        {"groups give the whole match",
+         "(\\d+),(\\d+) (mmol|g)/(l|L)",
+         "Na 1,5 g/L et K 12,25 mmol/l",
+         {"1,5 g/L", "12,25 mmol/l"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
