@@ -85,24 +85,22 @@ void removeLeftoverMarkers(RichDocument& document, ChangeRecord* record) {
 }
 
 void reduceBlankLines(RichDocument& document, ChangeRecord* record) {
-    auto lines = document.Lines();
-    bool previousBlank = lines.Count() > 0 && TrimSpaces(lines[0]).isEmpty();
-    std::vector<int> deleted; // the lines as they were before, for the record to follow once
-    int i = 1;
-    while (i < lines.Count()) {
-        const bool blank = TrimSpaces(lines[i]).isEmpty();
+    // The lines go in one walk of the text, then from the last up: a line's number is a search
+    // in the document.
+    std::vector<int> deleted;
+    bool previousBlank = false;
+    ForEachRawLine(document.RawText(), [&](int line, QStringView text) {
+        const bool blank = TrimmedSpaces(text).isEmpty();
         if (blank && previousBlank) {
-            if (record) {
-                const int was = i + static_cast<int>(deleted.size());
-                record->add({ChangeKind::BlankLineRemoved, {}, {}, lines[i], {}, 0}, was);
-                deleted.push_back(was);
-            }
-            lines.Delete(i);
-            continue;
+            if (record)
+                record->add({ChangeKind::BlankLineRemoved, {}, {}, text.toString(), {}, 0}, line);
+            deleted.push_back(line);
         }
         previousBlank = blank;
-        ++i;
-    }
+    });
+    auto lines = document.Lines();
+    for (auto line = deleted.rbegin(); line != deleted.rend(); ++line)
+        lines.Delete(*line);
     if (record && !deleted.empty())
         keepAllBut(record->origins(), deleted, document.document().blockCount());
 }

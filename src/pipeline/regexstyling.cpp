@@ -167,20 +167,14 @@ void styleEachLine(RichDocument& body, const RegexPattern& pattern, const StyleR
     const QString text = body.RawText();
     const FindOptions options =
         match == LineMatch::WholeWord ? FindOptions(FindOption::WholeWord) : FindOptions();
-    int lineNumber = -1;
-    for (qsizetype start = 0, end = 0; start < text.size(); start = end + 1) {
-        end = text.indexOf(QChar::ParagraphSeparator, start);
-        if (end < 0)
-            end = text.size();
-        const QStringView line = QStringView(text).sliced(start, end - start);
-        ++lineNumber;
+    ForEachRawLine(text, [&](int lineNumber, QStringView line) {
         const QString found = reduce(pattern.firstMatch(line));
         if (found.isEmpty())
-            continue;
-        const int position = body.FindText(found, static_cast<int>(start),
-                                           static_cast<int>(line.size()), options);
+            return;
+        const auto start = static_cast<int>(line.constData() - text.constData());
+        const int position = body.FindText(found, start, static_cast<int>(line.size()), options);
         if (position < 0)
-            continue;
+            return;
         body.SetSelStart(position);
         body.SetSelLength(static_cast<int>(found.size()));
         if (note.record) {
@@ -191,7 +185,7 @@ void styleEachLine(RichDocument& body, const RegexPattern& pattern, const StyleR
         Appliquer_Style(body, style);
         if (bullet)
             body.Paragraph().SetNumbering(Numbering::Bullet);
-    }
+    });
 }
 
 void runRule(RichDocument& body, const RuleDefinition& rule, const RegexPattern& pattern,

@@ -24,6 +24,21 @@ std::vector<TextLine> SplitLines(QStringView text);
 /// The pieces of `text` cut at every `separator`; a trailing separator adds no empty piece.
 QStringList SplitString(const QString& text, const QString& separator);
 
+/// Calls `visit(number, line)` for each line of a document's raw text, one paragraph
+/// separator after each line but perhaps the last, without copying them: a document's lines as
+/// `RichDocument::LineList` counts them.
+template <typename Visit>
+void ForEachRawLine(QStringView text, const Visit& visit) {
+    int number = 0;
+    for (qsizetype start = 0; start < text.size(); ++number) {
+        qsizetype end = text.indexOf(QChar::ParagraphSeparator, start);
+        if (end < 0)
+            end = text.size();
+        visit(number, text.sliced(start, end - start));
+        start = end + 1;
+    }
+}
+
 /// The text without the spaces and control characters at its start and end (a
 /// non-breaking space is kept).
 QString TrimSpaces(QStringView text);
