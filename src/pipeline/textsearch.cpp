@@ -29,6 +29,8 @@ public:
 
     /// Each text that ends at each position, in the order of the positions.
     template <typename Found> void run(QStringView document, Found&& found) const {
+        if (nodes_.size() == 1)
+            return; // no text to find: a rule that matched nothing reads nothing
         int state = 0;
         for (qsizetype position = 0; position < document.size(); ++position) {
             const char16_t c = document[position].unicode();
