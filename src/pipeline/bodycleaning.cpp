@@ -43,7 +43,10 @@ std::u32string foldedUnits(QStringView text) {
         if (c.isLowSurrogate() && QChar::isHighSurrogate(before))
             point = QChar::surrogateToUcs4(before, c.unicode());
         before = c.unicode();
-        folded.push_back(QChar::toCaseFolded(point));
+        if (point < 0x80) // most of a result, folded without a look in Unicode's tables
+            folded.push_back(point >= u'A' && point <= u'Z' ? point + (u'a' - u'A') : point);
+        else
+            folded.push_back(QChar::toCaseFolded(point));
     }
     return folded;
 }
