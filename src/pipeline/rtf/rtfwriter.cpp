@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -42,25 +43,44 @@ void appendUnicode(QByteArray& out, char16_t c) {
     out.append('?');
 }
 
+// A character that does not go out as it is.
+void appendEscapedCharacter(QByteArray& out, QChar character, Escaping escaping) {
+    const char16_t c = character.unicode();
+    if (c == u'\\' || c == u'{' || c == u'}') {
+        out.append('\\');
+        out.append(static_cast<char>(c));
+    } else if (c == u'\t' && escaping != Escaping::FontName) {
+        out.append("\\tab ");
+    } else if (escaping == Escaping::UnicodeOnly ||
+               (escaping == Escaping::FontName && c == u';')) {
+        appendUnicode(out, c);
+    } else if (const std::optional<char> byte = windows1252Byte(character);
+               byte && c >= 0x20 && escaping == Escaping::CodePage) {
+        appendHexByte(out, static_cast<unsigned char>(*byte));
+    } else {
+        appendUnicode(out, c);
+    }
+}
+
 void appendEscaped(QByteArray& out, QStringView text, Escaping escaping) {
-    for (const QChar qc : text) {
-        const char16_t c = qc.unicode();
-        if (c == u'\\' || c == u'{' || c == u'}') {
-            out.append('\\');
-            out.append(static_cast<char>(c));
-        } else if (c == u'\t' && escaping != Escaping::FontName) {
-            out.append("\\tab ");
-        } else if (escaping == Escaping::UnicodeOnly ||
-                   (escaping == Escaping::FontName && c == u';')) {
-            appendUnicode(out, c);
-        } else if (c >= 0x20 && c < 0x7F) {
-            out.append(static_cast<char>(c));
-        } else if (const std::optional<char> byte = windows1252Byte(qc);
-                   byte && c >= 0x20 && escaping == Escaping::CodePage) {
-            appendHexByte(out, static_cast<unsigned char>(*byte));
-        } else {
-            appendUnicode(out, c);
+    const auto asItIs = [escaping](QChar character) {
+        const char16_t c = character.unicode();
+        return c >= 0x20 && c < 0x7F && c != u'\\' && c != u'{' && c != u'}' &&
+               escaping != Escaping::UnicodeOnly && (escaping != Escaping::FontName || c != u';');
+    };
+    auto next = text.begin();
+    while (next != text.end()) {
+        // Most of a result is ASCII that goes out as it is: a run of it at a time.
+        const auto runEnd = std::find_if_not(next, text.end(), asItIs);
+        if (runEnd == next) {
+            appendEscapedCharacter(out, *next++, escaping);
+            continue;
         }
+        const qsizetype at = out.size();
+        out.resize(at + (runEnd - next));
+        std::transform(next, runEnd, out.begin() + at,
+                       [](QChar c) { return static_cast<char>(c.unicode()); });
+        next = runEnd;
     }
 }
 
