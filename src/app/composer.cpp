@@ -216,6 +216,9 @@ void Composer::DoCompoze_BODY() {
     view_.showPage(QLatin1String(View::previewPage));
     view_.focus(ws.RTF);
     const int bodyStart = ws.RTF.lineAt(ws.RTF.SelStart());
+    // Searches in the body are over: a long result's copies of its text would go on taking
+    // room while the final document is made.
+    ws.RTF_BODY.ForgetTextCopies();
     AppendRichText(ws.RTF_BODY, ws.RTF);
     // From here on the record follows the lines of the final document; a composition of the
     // body as it stands now (a rule captured from the preview) starts from its lines.
@@ -282,6 +285,7 @@ void Composer::DoCompoze_FinalRTF() {
     removeSquareBrackets(document);
     DeleteTrailingEmptyLines(document);
     MoveToTop(document);
+    document.ForgetTextCopies(); // the document is read next as RTF, or by the user
 }
 
 bool Composer::AddTitleToList(const QString& title, bool notify) {

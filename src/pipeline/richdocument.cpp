@@ -110,13 +110,10 @@ const QString& RichDocument::plainText() const {
     if (!plainTextValid_) {
         // The copies of a long document go before the new one comes, which is given no more
         // room than it needs: several copies alive at once would make the memory's peak.
-        plainText_ = QString();
-        foldedText_ = QString();
+        ForgetTextCopies();
         plainText_ = document_.toRawText();
         plainText_.squeeze();
         plainTextValid_ = true;
-        foldedTextValid_ = false;
-        replacements_.clear();
     } else if (!replacements_.empty()) {
         if (foldedTextValid_)
             foldedText_ = replaced(foldedText_, replacements_, &foldedForSearch);
@@ -341,6 +338,14 @@ const QString& RichDocument::foldedText() const {
         foldedTextValid_ = true;
     }
     return foldedText_;
+}
+
+void RichDocument::ForgetTextCopies() const {
+    plainText_ = QString();
+    foldedText_ = QString();
+    plainTextValid_ = false;
+    foldedTextValid_ = false;
+    replacements_.clear();
 }
 
 void RichDocument::SetFont(const CharAttributes& font) {

@@ -59,6 +59,9 @@ public:
     /// `RawText` as searches without case see it (see `foldedForSearch`); kept until the next
     /// change.
     const QString& FoldedText() const { return foldedText(); }
+    /// Frees the copies above; the next search makes them again. Each is as long as the
+    /// document's text: a document done with searches for a while need not keep them.
+    void ForgetTextCopies() const;
     /// Replaces the content by plain text with the default attributes; CR LF starts a line
     /// (so does a lone CR or LF).
     void SetText(const QString& text);

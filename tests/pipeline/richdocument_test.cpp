@@ -610,6 +610,21 @@ TEST(RichDocumentFind, TheTextSearchedIsTheTextAfterTheProgramsReplacements) {
     }
 }
 
+TEST(RichDocumentFind, CopiesForgottenAreMadeAgainFromTheDocument) {
+    RichDocument document;
+    document.SetText(QStringLiteral("abCD\r\nefGH"));
+    const RichDocument::ProgramChanges changes(document);
+    ASSERT_EQ(document.FindText(QStringLiteral("cd"), 0, 20), 2);
+    select(document, 0, 1);
+    document.SetSelText(QStringLiteral("Z")); // a replacement the copies follow
+    document.ForgetTextCopies();
+    select(document, 5, 2);
+    document.SetSelText(QStringLiteral("Q"));
+    EXPECT_EQ(document.RawText(), document.document().toRawText());
+    EXPECT_EQ(document.FindText(QStringLiteral("zbcd"), 0, 20), 0);
+    EXPECT_EQ(document.FindText(QStringLiteral("qgh"), 0, 20), 5);
+}
+
 TEST(RichDocumentFind, SeesChangesMadeThroughTheQtDocument) {
     RichDocument document;
     document.SetText(QStringLiteral("abc"));
