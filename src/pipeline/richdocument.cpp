@@ -497,14 +497,19 @@ void RichDocument::changeSelectionFormat(const std::function<void(QTextCharForma
     std::vector<Piece> pieces;
     const int start = cursor_.selectionStart();
     const int end = cursor_.selectionEnd();
-    for (QTextBlock block = document_.findBlock(start); block.isValid() && block.position() < end;
-         block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
+    // Positions are counted along: asking a fragment for its own is a search in the document.
+    for (QTextBlock block = document_.findBlock(start); block.isValid(); block = block.next()) {
+        int fragmentStart = block.position();
+        if (fragmentStart >= end)
+            break;
+        for (auto it = block.begin(); !it.atEnd() && fragmentStart < end; ++it) {
             const QTextFragment fragment = it.fragment();
-            const int pieceStart = std::max(start, fragment.position());
-            const int pieceEnd = std::min(end, fragment.position() + fragment.length());
+            const int fragmentEnd = fragmentStart + fragment.length();
+            const int pieceStart = std::max(start, fragmentStart);
+            const int pieceEnd = std::min(end, fragmentEnd);
             if (pieceStart < pieceEnd)
                 pieces.push_back({pieceStart, pieceEnd, fragment.charFormat()});
+            fragmentStart = fragmentEnd;
         }
     }
     QTextCursor cursor(&document_);

@@ -153,7 +153,8 @@ void Writer::collectTables() {
             colorIndex(attributes.color);
             colorIndex(attributes.backColor);
         }
-        collectList(block, paragraphAttributes(block));
+        if (block.textList()) // most lines: spared reading the rest of their look
+            collectList(block, paragraphAttributes(block));
         if (block == last)
             break;
     }
