@@ -53,8 +53,7 @@ std::u32string foldedUnits(QStringView text) {
 
 // Entries found by one hash look-up of a line's piece for each length they have, rather than a
 // comparison with each entry.
-template <typename Unit>
-class EntriesByLength {
+template <typename Unit> class EntriesByLength {
 public:
     /// `entry` is its place in the list; of equal entries, the first added stays.
     void add(std::basic_string_view<Unit> text, qsizetype entry) {
@@ -167,14 +166,17 @@ public:
                 ends.add(folded.back(), i);
         }
         std::u32string line;
-        std::u32string split; // an end that begins inside a surrogate pair
+        std::u32string split;
         keepUnless(entries, ChangeKind::EndingLineDeleted, [&](const QString& text) {
             line = foldedUnits(text);
             return ends.first(line.size(), [&](std::size_t length) {
                 const std::size_t start = line.size() - length;
-                if (start > 0 && text[start].isLowSurrogate() && text[start - 1].isHighSurrogate())
-                    return std::u32string_view(split = foldedUnits(QStringView(text).sliced(start)));
-                return std::u32string_view(line).substr(start);
+                if (start == 0 || !text[start].isLowSurrogate() ||
+                    !text[start - 1].isHighSurrogate())
+                    return std::u32string_view(line).substr(start);
+                // An end that begins inside a surrogate pair is compared as a text of its own.
+                split = foldedUnits(QStringView(text).sliced(start));
+                return std::u32string_view(split);
             });
         });
     }

@@ -27,8 +27,7 @@ QStringList SplitString(const QString& text, const QString& separator);
 /// Calls `visit(number, line)` for each line of a document's raw text, one paragraph
 /// separator after each line but perhaps the last, without copying them: a document's lines as
 /// `RichDocument::LineList` counts them.
-template <typename Visit>
-void ForEachRawLine(QStringView text, const Visit& visit) {
+template <typename Visit> void ForEachRawLine(QStringView text, const Visit& visit) {
     int number = 0;
     for (qsizetype start = 0; start < text.size(); ++number) {
         qsizetype end = text.indexOf(QChar::ParagraphSeparator, start);

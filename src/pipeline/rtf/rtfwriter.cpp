@@ -51,8 +51,7 @@ void appendEscapedCharacter(QByteArray& out, QChar character, Escaping escaping)
         out.append(static_cast<char>(c));
     } else if (c == u'\t' && escaping != Escaping::FontName) {
         out.append("\\tab ");
-    } else if (escaping == Escaping::UnicodeOnly ||
-               (escaping == Escaping::FontName && c == u';')) {
+    } else if (escaping == Escaping::UnicodeOnly || (escaping == Escaping::FontName && c == u';')) {
         appendUnicode(out, c);
     } else if (const std::optional<char> byte = windows1252Byte(character);
                byte && c >= 0x20 && escaping == Escaping::CodePage) {
