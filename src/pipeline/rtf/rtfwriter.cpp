@@ -94,7 +94,7 @@ public:
 
 private:
     void collectTables();
-    void collectList(const QTextBlock& block, const ParagraphAttributes& paragraph);
+    void collectList(const QTextBlock& block);
     int fontIndex(const QString& name);
     int colorIndex(const QColor& color);
     void writeHeader(QByteArray& out) const;
@@ -152,16 +152,16 @@ void Writer::collectTables() {
             colorIndex(attributes.color);
             colorIndex(attributes.backColor);
         }
-        if (block.textList()) // most lines: spared reading the rest of their look
-            collectList(block, paragraphAttributes(block));
+        collectList(block);
         if (block == last)
             break;
     }
 }
 
-void Writer::collectList(const QTextBlock& block, const ParagraphAttributes& paragraph) {
-    if (paragraph.numbering == Numbering::None)
-        return;
+void Writer::collectList(const QTextBlock& block) {
+    if (!block.textList())
+        return; // most lines: spared reading the rest of their look
+    const ParagraphAttributes paragraph = paragraphAttributes(block);
     if (paragraph.numbering == Numbering::Bullet)
         fontIndex(QString(symbolFontName));
     listOfBlock_.insert(block.blockNumber(), lists_.add(block, paragraph));
