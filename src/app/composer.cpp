@@ -51,11 +51,15 @@ public:
         , finalWork_(workspace.RTF)
         , layoutHold_(view, &View::holdLayout)
         , bodyChanges_(workspace.RTF_BODY)
-        , finalChanges_(workspace.RTF) {
-        workspace.RTF.Clear();
-    }
+        , finalChanges_(emptied(workspace.RTF)) {}
 
 private:
+    // Emptied before its changes are grouped, the final document is emptied at once.
+    static RichDocument& emptied(RichDocument& document) {
+        document.Clear();
+        return document;
+    }
+
     const ViewState busy_;
     const RichDocument::ProgramChanges bodyWork_;
     const RichDocument::ProgramChanges finalWork_;

@@ -180,9 +180,9 @@ void RichDocument::SetText(const QString& text) {
     // writing would hold the document a second time, and that of the text before it a third.
     const bool undo = document_.isUndoRedoEnabled();
     document_.setUndoRedoEnabled(false); // also empties the history
+    emptyAndForgetHistory();
     QTextCursor cursor(&document_);
     cursor.beginEditBlock();
-    removeAll();
     insertPlainText(cursor, text, defaultFormat());
     cursor.endEditBlock();
     document_.setUndoRedoEnabled(undo);
@@ -190,11 +190,10 @@ void RichDocument::SetText(const QString& text) {
 }
 
 void RichDocument::Clear() {
-    removeAll();
-    SetSelStart(0);
     // An emptied document starts a new history: the old one would keep every earlier
     // document in memory, one per composition.
-    document_.clearUndoRedoStacks();
+    emptyAndForgetHistory();
+    SetSelStart(0);
 }
 
 void RichDocument::SelectAll() {
@@ -397,11 +396,13 @@ void RichDocument::replaceSelection(const std::function<void(DocumentBuilder&)>&
 }
 
 void RichDocument::BeginUpdate() {
+    ++updateDepth_;
     QTextCursor(&document_).beginEditBlock();
 }
 
 void RichDocument::EndUpdate() {
     QTextCursor(&document_).endEditBlock();
+    updateDepth_ = std::max(updateDepth_ - 1, 0);
 }
 
 QTextCharFormat RichDocument::defaultFormat() const {
@@ -461,6 +462,24 @@ void RichDocument::releaseSelection() {
         Q_EMIT selectionChanged();
     if (std::exchange(caretAsked_, false))
         Q_EMIT caretVisibilityRequested();
+}
+
+// Emptied at once, a long document is spared the search in Qt's trees that removing it makes
+// for each line and each run of text. Within a group of changes, Qt would then report the
+// group's changes as ranges of the text that is gone: there it is emptied piece by piece.
+void RichDocument::emptyAndForgetHistory() {
+    if (updateDepth_ > 0) {
+        removeAll();
+    } else {
+        document_.clear();
+        QTextCursor cursor(&document_);
+        cursor.beginEditBlock();
+        applyParagraphAttributes(document_, document_.begin(), {});
+        cursor.setBlockCharFormat(defaultFormat());
+        cursor.endEditBlock();
+        plainTextValid_ = false;
+    }
+    document_.clearUndoRedoStacks();
 }
 
 void RichDocument::removeAll() {

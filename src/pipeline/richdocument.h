@@ -156,6 +156,7 @@ private:
     QTextCharFormat insertionFormat() const;
     int endPosition() const { return document_.characterCount() - 1; }
     void removeAll();
+    void emptyAndForgetHistory();
     void insertPlainText(QTextCursor& cursor, const QString& text, const QTextCharFormat& format);
     void replaceSelection(const std::function<void(DocumentBuilder&)>& insert);
     void changeSelectionFormat(const std::function<void(QTextCharFormat&)>& change);
@@ -185,6 +186,7 @@ private:
     /// Formats given a look other than the font's name (a style rule gives one look to
     /// thousands of matches).
     RecentResults<std::pair<QTextCharFormat, CharAttributes>, QTextCharFormat> withLook_;
+    int updateDepth_ = 0;         ///< how many groups of changes are open
     int selectionHeld_ = 0;       ///< how many program changes are under way
     bool selectionMoved_ = false; ///< since they began
     bool caretAsked_ = false;     ///< to be shown, since they began

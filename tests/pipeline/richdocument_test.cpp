@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -88,6 +91,85 @@ TEST(RichDocumentText, NewTextStartsANewHistoryThatGoesOn) {
     document.document().undo();
     EXPECT_EQ(document.Text(), QStringLiteral("second\r\ntext"));
     EXPECT_FALSE(document.document().isUndoAvailable());
+}
+
+// Emptied at once or piece by piece (within a group of changes), a document keeps nothing of
+// what it held: given a text, it writes the RTF that a new document given that text writes.
+TEST(RichDocumentText, AnEmptiedDocumentKeepsNothingOfWhatItHeld) {
+    struct Case {
+        const char* name;
+        std::function<void(RichDocument&)> fill;
+    };
+    const Case cases[] = {
+        {"numbered lines",
+         [](RichDocument& d) {
+             d.SetText(QStringLiteral("one\r\ntwo\r\nthree"));
+             d.SelectAll();
+             d.Paragraph().SetNumbering(Numbering::Arabic);
+         }},
+        {"a table",
+         [](RichDocument& d) {
+             d.SetText(QStringLiteral("before"));
+             QTextCursor(&d.document()).insertTable(2, 2);
+         }},
+        {"a bold centred line",
+         [](RichDocument& d) {
+             d.SetText(QStringLiteral("title"));
+             d.SelectAll();
+             d.SelAttributes().SetStyle(FontStyle::Bold, true);
+             d.Paragraph().SetAlignment(Alignment::Center);
+         }},
+    };
+    const QString text = QStringLiteral("new\r\ntext");
+    RichDocument fresh;
+    fresh.SetText(text);
+    for (const Case& c : cases) {
+        for (const bool grouped : {false, true}) {
+            for (const bool cleared : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + (grouped ? ", within a group" : "") +
+                             (cleared ? ", emptied first" : ", given a new text"));
+                RichDocument document;
+                c.fill(document);
+                {
+                    std::optional<RichDocument::UpdateGroup> group;
+                    if (grouped)
+                        group.emplace(document);
+                    if (cleared)
+                        document.Clear();
+                    document.SetText(text);
+                }
+                EXPECT_TRUE(document.isPlainText());
+                EXPECT_TRUE(document.document().rootFrame()->childFrames().isEmpty());
+                EXPECT_EQ(document.Rtf(), fresh.Rtf());
+                EXPECT_FALSE(document.document().isUndoAvailable());
+            }
+        }
+    }
+}
+
+// A view lays the document out from the changes Qt reports: a group of changes that ends
+// with a new text is reported as the whole old text replaced by the whole new one.
+TEST(RichDocumentText, ANewTextWithinAGroupIsReportedOverTheWholeText) {
+    RichDocument document;
+    document.SetText(QStringLiteral("first line\r\nsecond line\r\nthird line"));
+    document.document().documentLayout(); // without a layout, Qt reports no change
+    const int before = document.document().characterCount();
+    std::optional<std::array<int, 3>> reported;
+    QObject::connect(&document.document(), &QTextDocument::contentsChange,
+                     [&](int from, int removed, int added) {
+                         reported = {from, removed, added};
+                     });
+    {
+        const RichDocument::UpdateGroup group(document);
+        select(document, 0, 5);
+        document.SetSelText(QStringLiteral("1st"));
+        document.SetText(QStringLiteral("short"));
+    }
+    ASSERT_TRUE(reported.has_value());
+    const auto [from, removed, added] = *reported;
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(removed - added, before - document.document().characterCount());
+    EXPECT_EQ(added, document.document().characterCount() - 1); // all but the final break
 }
 
 TEST(RichDocumentText, SelectAllSelectsEveryPosition) {
